@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstddef>
+
+// One of the five branches R1..R5 as the calculation sees it.
+struct ResistorSlot
+{
+    bool connected = false;
+    QString text; // the value exactly as typed
+};
+
+inline constexpr std::size_t kSlotCount = 5;
+using ResistorSlots = std::array<ResistorSlot, kSlotCount>;

@@ -1,0 +1,59 @@
+#include "buildformula.h"
+
+#include <QTest>
+
+class TestBuildFormula : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void formula_data();
+    void formula();
+};
+
+void TestBuildFormula::formula_data()
+{
+    QTest::addColumn<QList<bool>>("connected");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("line");
+
+    const QStringList defaults{"10", "100", "2700", "3900", "150,000"};
+    QTest::newRow("nothing connected") << QList<bool>{0, 0, 0, 0, 0} << defaults << QString();
+    QTest::newRow("only R5, text as typed")
+        << QList<bool>{0, 0, 0, 0, 1} << defaults << QStringLiteral("150,000");
+    QTest::newRow("start-up slots rebuilt")
+        << QList<bool>{1, 1, 0, 0, 0} << defaults << QStringLiteral("10// 100");
+    QTest::newRow("all five")
+        << QList<bool>{1, 1, 1, 1, 1} << defaults
+        << QStringLiteral("10// 100// 2700// 3900// 150,000");
+    QTest::newRow("open slots add nothing")
+        << QList<bool>{0, 1, 0, 1, 0} << QStringList{"a", "100", "b", "3900", "c"}
+        << QStringLiteral("100// 3900");
+    QTest::newRow("letters as typed")
+        << QList<bool>{1, 1, 0, 0, 0} << QStringList{"abc", " 4k7 ", "", "", ""}
+        << QStringLiteral("abc//  4k7 ");
+    QTest::newRow("empty first text leaves no separator")
+        << QList<bool>{1, 1, 0, 0, 0} << QStringList{"", "100", "", "", ""}
+        << QStringLiteral("100");
+    QTest::newRow("empty text between two values doubles the separator")
+        << QList<bool>{1, 1, 1, 0, 0} << QStringList{"10", "", "5", "", ""}
+        << QStringLiteral("10// // 5");
+    QTest::newRow("empty last text leaves a trailing separator")
+        << QList<bool>{1, 1, 0, 0, 0} << QStringList{"10", "", "", "", ""}
+        << QStringLiteral("10// ");
+}
+
+void TestBuildFormula::formula()
+{
+    QFETCH(QList<bool>, connected);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, line);
+
+    ResistorSlots slots;
+    for (std::size_t i = 0; i < kSlotCount; ++i)
+        slots[i] = {connected[qsizetype(i)], texts[qsizetype(i)]};
+    QCOMPARE(buildFormula(slots), line);
+}
+
+QTEST_APPLESS_MAIN(TestBuildFormula)
+#include "tst_buildformula.moc"

@@ -1,0 +1,183 @@
+#include "calcparallel.h"
+
+#include <QTest>
+
+namespace {
+
+const QLocale kUs(QLocale::English, QLocale::UnitedStates);
+
+// Builds five slots from a list of texts, a null QString meaning "open".
+ResistorSlots slotsFrom(const QStringList &texts)
+{
+    ResistorSlots slots;
+    for (qsizetype i = 0; i < texts.size() && i < qsizetype(kSlotCount); ++i) {
+        slots[i].connected = !texts[i].isNull();
+        slots[i].text = texts[i].isNull() ? QStringLiteral("junk") : texts[i];
+    }
+    return slots;
+}
+
+const QString kOpen; // null: the slot is not connected
+
+} // namespace
+
+class TestCalcParallel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void results_data();
+    void results();
+    void failures_data();
+    void failures();
+    void locales_data();
+    void locales();
+    void cLocaleReadsDefaults();
+    void failureNamesItsKind_data();
+    void failureNamesItsKind();
+};
+
+void TestCalcParallel::results_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("display");
+
+    const QString omega = QStringLiteral("Ω");
+    QTest::newRow("start-up slots") << QStringList{"10", "100"} << "9.09" + omega;
+    QTest::newRow("all five defaults")
+        << QStringList{"10", "100", "2700", "3900", "150,000"} << "9.04" + omega;
+    QTest::newRow("only R5 with its group separator")
+        << QStringList{kOpen, kOpen, kOpen, kOpen, "150,000"} << "150,000.00" + omega;
+    QTest::newRow("R4 and R5") << QStringList{kOpen, kOpen, kOpen, "3900", "150,000"}
+                               << "3,801.17" + omega;
+    QTest::newRow("R3 to R5") << QStringList{kOpen, kOpen, "2700", "3900", "150,000"}
+                              << "1,578.66" + omega;
+    QTest::newRow("one to five") << QStringList{"1", "2", "3", "4", "5"} << "0.44" + omega;
+    QTest::newRow("equal pair halves") << QStringList{"100", "100"} << "50.00" + omega;
+    QTest::newRow("three values") << QStringList{"10", "100", "2700"} << "9.06" + omega;
+    QTest::newRow("packed: slots 1 and 3") << QStringList{kOpen, "100", kOpen, "100"}
+                                           << "50.00" + omega;
+    QTest::newRow("negative takes part") << QStringList{"10", "-5"} << "-10.00" + omega;
+    QTest::newRow("single negative") << QStringList{"-5"} << "-5.00" + omega;
+    QTest::newRow("tiny positive is not zero") << QStringList{"0.001"} << "0.00" + omega;
+    QTest::newRow("exact float value is rounded, not its 7 digits")
+        << QStringList{kOpen, kOpen, "2700", "3900"} << "1,595.45" + omega;
+    QTest::newRow("nothing connected is an open circuit")
+        << QStringList{kOpen, kOpen, kOpen, kOpen, kOpen} << QStringLiteral("无穷大（开路）");
+    QTest::newRow("zero") << QStringList{"0"} << QStringLiteral("电阻为零。");
+    QTest::newRow("negative zero is zero") << QStringList{"10", "-0"} << QStringLiteral("电阻为零。");
+    QTest::newRow("zero skips the 10 and -10 division")
+        << QStringList{"10", "-10", "0"} << QStringLiteral("电阻为零。");
+    QTest::newRow("too small for a float flushes to zero")
+        << QStringList{"100", "1e-50"} << QStringLiteral("电阻为零。");
+    QTest::newRow("too small for a double flushes to zero")
+        << QStringList{"1e-400"} << QStringLiteral("电阻为零。");
+    QTest::newRow("letters in an open slot are never read")
+        << QStringList{"10", "100"} << "9.09" + omega; // slotsFrom puts "junk" in the rest
+    // Huge values show every digit of the float, never an exponent or "inf".
+    QTest::newRow("near the largest float")
+        << QStringList{"3.4e38"} << "339,999,995,214,436,424,907,732,413,799,364,296,704.00" + omega;
+    QTest::newRow("step result near the top of the range")
+        << QStringList{"3e38", "3e38"} << "150,000,000,274,887,787,888,901,997,140,572,635,136.00" + omega;
+}
+
+void TestCalcParallel::results()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QString, display);
+
+    const CalcResult result = calcParallel(slotsFrom(texts), kUs);
+    QVERIFY2(result.ok(), qPrintable(result.description()));
+    QCOMPARE(result.display, display);
+}
+
+void TestCalcParallel::failures_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<CalcError>("error");
+
+    QTest::newRow("empty text") << QStringList{"10", ""} << CalcError::TypeMismatch;
+    QTest::newRow("letters after a zero") << QStringList{"0", "abc"} << CalcError::TypeMismatch;
+    QTest::newRow("inf is a word") << QStringList{"inf"} << CalcError::TypeMismatch;
+    QTest::newRow("nan is a word") << QStringList{"10", "nan"} << CalcError::TypeMismatch;
+    QTest::newRow("Indian grouping") << QStringList{"1,50,000"} << CalcError::TypeMismatch;
+    QTest::newRow("two decimal points") << QStringList{"1.2.3"} << CalcError::TypeMismatch;
+    QTest::newRow("blank before exponent") << QStringList{"1 e400"} << CalcError::TypeMismatch;
+    QTest::newRow("opposite values sum to zero")
+        << QStringList{"10", "-10"} << CalcError::DivisionByZero;
+    QTest::newRow("zero sum in a later step")
+        << QStringList{"10", "10", "-5"} << CalcError::DivisionByZero;
+    QTest::newRow("beyond the float range") << QStringList{"1e39"} << CalcError::Overflow;
+    QTest::newRow("just beyond FLT_MAX") << QStringList{"3.403e38"} << CalcError::Overflow;
+    QTest::newRow("beyond the double range") << QStringList{"-1e400"} << CalcError::Overflow;
+    QTest::newRow("quotient beyond the float range")
+        << QStringList{"3e38", "-2.9e38"} << CalcError::Overflow;
+    QTest::newRow("first failure wins") << QStringList{"x", "1e39"} << CalcError::TypeMismatch;
+}
+
+void TestCalcParallel::failures()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(CalcError, error);
+
+    const CalcResult result = calcParallel(slotsFrom(texts), kUs);
+    QCOMPARE(result.error, error);
+    QVERIFY(result.display.isEmpty());
+}
+
+void TestCalcParallel::locales_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("display");
+
+    const QLocale de(QLocale::German, QLocale::Germany);
+    QTest::newRow("de: comma is the decimal separator")
+        << de << QStringList{"150,000"} << QStringLiteral("150,00Ω");
+    QTest::newRow("de: point groups thousands")
+        << de << QStringList{"150.000"} << QStringLiteral("150.000,00Ω");
+    QTest::newRow("zh_CN groups like en_US")
+        << QLocale(QLocale::Chinese, QLocale::China) << QStringList{"10", "100"}
+        << QStringLiteral("9.09Ω");
+}
+
+void TestCalcParallel::locales()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, display);
+
+    QCOMPARE(calcParallel(slotsFrom(texts), locale).display, display);
+}
+
+void TestCalcParallel::cLocaleReadsDefaults()
+{
+    // Servers and CI often run with LANG=C; the default texts must still work.
+    const QLocale locale = numberLocale(QLocale::c());
+    const ResistorSlots slots = slotsFrom({"10", "100", "2700", "3900", "150,000"});
+    QCOMPARE(calcParallel(slots, locale).display, QStringLiteral("9.04Ω"));
+
+    const QLocale de(QLocale::German, QLocale::Germany);
+    QCOMPARE(numberLocale(de), de);
+}
+
+void TestCalcParallel::failureNamesItsKind_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("type mismatch") << QStringList{""} << QStringLiteral("类型不匹配");
+    QTest::newRow("overflow") << QStringList{"1e39"} << QStringLiteral("溢出");
+    QTest::newRow("division by zero") << QStringList{"10", "-10"} << QStringLiteral("除数为零");
+}
+
+void TestCalcParallel::failureNamesItsKind()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QString, description);
+
+    QCOMPARE(calcParallel(slotsFrom(texts), kUs).description(), description);
+}
+
+QTEST_APPLESS_MAIN(TestCalcParallel)
+#include "tst_calcparallel.moc"
