@@ -1,0 +1,59 @@
+#pragma once
+
+#include "elements.h"
+#include "resistorslot.h"
+
+#include <QPointF>
+#include <QWidget>
+
+// The main window: a frameless form with a circuit drawing of five resistor
+// branches, their value boxes, the "计算" button, the formula and status lines
+// and a home-made title strip.
+class f_Pralvix : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit f_Pralvix(QWidget *parent = nullptr);
+
+    const Elements &elements() const { return m_ui; }
+    ResistorSlots currentSlots() const;
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    void createElements();
+    void connectHandlers();
+    void stackElements(std::vector<std::pair<int, QWidget *>> ranked);
+
+    // Start-up and the connected flags.
+    void Form_Load();
+    void Check1_Click(int index);
+
+    // Calculation and formula line.
+    void CAL_Click();
+    void reb();
+
+    // Switching and editing the slots.
+    void Label3_Click(int index);
+    void Label3_MouseMove(int index);
+    void Text1_Change();
+
+    // Hover feedback.
+    void highlight(QWidget *element, const QString *status, bool red, const QRectF &frame);
+    void Text1_MouseMove(int index);
+    void Form_MouseMove();
+    void Image1_MouseMove();
+    void reColor();
+
+    // Title strip, window commands and links.
+    void Label12_MouseDown(QPointF position);
+    void Label12_MouseMove(QPointF position);
+    void Label12_MouseUp();
+    void Label1_Click();
+
+    Elements m_ui;
+    float grabX = 0; // where a title-strip drag took hold, in twips; 0: no drag
+    float grabY = 0;
+};

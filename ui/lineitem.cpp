@@ -1,0 +1,43 @@
+#include "lineitem.h"
+
+#include "twips.h"
+
+#include <QPainter>
+
+LineItem::LineItem(QColor colour, QWidget *parent)
+    : QWidget(parent)
+    , m_colour(colour)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LineItem::setLine(const QLineF &twips)
+{
+    m_line = twips;
+    updateGeometry();
+}
+
+void LineItem::setPenWidth(int pixels)
+{
+    m_penWidth = pixels;
+    updateGeometry();
+}
+
+void LineItem::updateGeometry()
+{
+    // Cover the line's bounding box plus room for the pen on every side.
+    const QRect box = twips::toPixels(QRectF(m_line.p1(), m_line.p2()).normalized());
+    setGeometry(box.adjusted(-m_penWidth, -m_penWidth, m_penWidth + 1, m_penWidth + 1));
+    update();
+}
+
+void LineItem::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(m_colour, m_penWidth, Qt::SolidLine, Qt::FlatCap));
+    const QPoint origin = pos();
+    const auto local = [&](QPointF p) {
+        return QPointF(twips::toPixels(p.x()) - origin.x(), twips::toPixels(p.y()) - origin.y());
+    };
+    painter.drawLine(local(m_line.p1()), local(m_line.p2()));
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QLineEdit>
+
+// A borderless one-line text box that reports mouse moves over it.
+class ValueBox : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit ValueBox(QWidget *parent);
+
+Q_SIGNALS:
+    void mouseMoved();
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+};
