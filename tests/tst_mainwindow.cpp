@@ -1,0 +1,210 @@
+#include "windowfixture.h"
+
+#include <QTest>
+
+// Start-up state, the connected flags and the 计算 click.
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { m_fixture.open(); }
+    void cleanup() { m_fixture.close(); }
+
+    void windowAtStartUp();
+    void slotsAtStartUp();
+    void pointers_data();
+    void pointers();
+    void flagChange_data();
+    void flagChange();
+    void settingSameFlagRunsNothing();
+    void calculate_data();
+    void calculate();
+    void failureShowsErrorBoxAndChangesNothing();
+    void failureThenCorrectedTextComputes();
+
+private:
+    WindowFixture m_fixture;
+};
+
+void TestMainWindow::windowAtStartUp()
+{
+    f_Pralvix &window = m_fixture.window();
+    const Elements &ui = m_fixture.ui();
+    QCOMPARE(window.size(), QSize(381, 496));
+    QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Pralvix1.6(完全免费软件)"));
+    QCOMPARE(ui.Label12->text(), window.windowTitle());
+    QCOMPARE(ui.Label2->text(), QStringLiteral("10//100"));
+    QCOMPARE(ui.lblinfo->text(), QStringLiteral("状态："));
+    QVERIFY(ui.Text2->isHidden());
+    QVERIFY(ui.Text2->text().isEmpty());
+    QVERIFY(ui.CAL->isVisible());
+    QVERIFY(ui.Shape2->isHidden());
+
+    // The icon is the hand pointer picture, not the program's icon.
+    const QImage icon = window.windowIcon().pixmap(32, 32).toImage();
+    const QImage hand = ui.Label3[0]->cursor().pixmap().toImage();
+    QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32),
+             hand.convertToFormat(QImage::Format_ARGB32));
+}
+
+void TestMainWindow::slotsAtStartUp()
+{
+    const Elements &ui = m_fixture.ui();
+    const QStringList texts{"10", "100", "2700", "3900", "150,000"};
+    for (int i = 0; i < kSlots; ++i) {
+        const bool connected = i < 2;
+        QCOMPARE(ui.Check1[i]->isChecked(), connected);
+        QVERIFY(ui.Check1[i]->isHidden());
+        QCOMPARE(ui.Line1[i]->isVisible(), !connected);
+        QCOMPARE(ui.Line2[i]->isVisible(), !connected);
+        QCOMPARE(ui.Line1[i]->penWidth(), 2);
+        QCOMPARE(ui.Line2[i]->penWidth(), 2);
+        // Every cross is the same 240-twip X.
+        const QLineF a = ui.Line1[i]->line();
+        const QLineF b = ui.Line2[i]->line();
+        QCOMPARE(a.dx(), 240.0);
+        QCOMPARE(a.dy(), 240.0);
+        QCOMPARE(b.dx(), -240.0);
+        QCOMPARE(b.dy(), 240.0);
+        QVERIFY(ui.Text1[i]->isVisible());
+        QCOMPARE(ui.Text1[i]->text(), texts[i]);
+        QCOMPARE(ui.Text1[i]->maxLength(), 12);
+    }
+}
+
+void TestMainWindow::pointers_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<bool>("hand");
+
+    for (int i = 0; i < kSlots; ++i)
+        QTest::addRow("click area %d", i) << QStringLiteral("Label3(%1)").arg(i) << true;
+    for (const char *name : {"CAL", "Label11", "Label9", "Label10", "Label5", "Label6"})
+        QTest::newRow(name) << QString::fromLatin1(name) << true;
+    for (const char *name : {"Label1", "Label8", "Label14", "Label12", "Image1"})
+        QTest::newRow(name) << QString::fromLatin1(name) << false;
+}
+
+void TestMainWindow::pointers()
+{
+    QFETCH(QString, element);
+    QFETCH(bool, hand);
+
+    auto *widget = m_fixture.window().findChild<QWidget *>(element);
+    QVERIFY(widget);
+    const QCursor cursor = widget->cursor();
+    if (!hand) {
+        QCOMPARE(cursor.shape(), Qt::ArrowCursor);
+        return;
+    }
+    QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+    QCOMPARE(cursor.hotSpot(), QPoint(12, 1));
+    QCOMPARE(cursor.pixmap().size(), QSize(32, 32));
+}
+
+void TestMainWindow::flagChange_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<bool>("connect");
+
+    QTest::newRow("connect R3") << 2 << true;
+    QTest::newRow("connect R5") << 4 << true;
+    QTest::newRow("disconnect R1") << 0 << false;
+    QTest::newRow("disconnect R2") << 1 << false;
+}
+
+void TestMainWindow::flagChange()
+{
+    QFETCH(int, slot);
+    QFETCH(bool, connect);
+    const Elements &ui = m_fixture.ui();
+
+    // A result on display is withdrawn either way.
+    QTest::mouseClick(ui.CAL, Qt::LeftButton);
+    QVERIFY(ui.Text2->isVisible());
+
+    ui.Check1[slot]->setChecked(connect);
+    QCOMPARE(ui.Line1[slot]->isVisible(), !connect);
+    QCOMPARE(ui.Line2[slot]->isVisible(), !connect);
+    QVERIFY(ui.Text2->isHidden());
+    QVERIFY(ui.CAL->isVisible());
+    // The flag alone never touches the value box or the formula line.
+    QVERIFY(ui.Text1[slot]->isVisible());
+    QCOMPARE(ui.Label2->text(), QStringLiteral("10//100"));
+}
+
+void TestMainWindow::settingSameFlagRunsNothing()
+{
+    const Elements &ui = m_fixture.ui();
+    QTest::mouseClick(ui.CAL, Qt::LeftButton);
+    ui.Check1[0]->setChecked(true);
+    ui.Check1[3]->setChecked(false);
+    QVERIFY(ui.Text2->isVisible());
+    QVERIFY(ui.CAL->isHidden());
+}
+
+void TestMainWindow::calculate_data()
+{
+    QTest::addColumn<QList<bool>>("connected");
+    QTest::addColumn<QString>("display");
+
+    QTest::newRow("start-up slots") << QList<bool>{1, 1, 0, 0, 0} << QStringLiteral("9.09Ω");
+    QTest::newRow("all five") << QList<bool>{1, 1, 1, 1, 1} << QStringLiteral("9.04Ω");
+    QTest::newRow("only R5") << QList<bool>{0, 0, 0, 0, 1} << QStringLiteral("150,000.00Ω");
+    QTest::newRow("open circuit") << QList<bool>{0, 0, 0, 0, 0}
+                                  << QStringLiteral("无穷大（开路）");
+}
+
+void TestMainWindow::calculate()
+{
+    QFETCH(QList<bool>, connected);
+    QFETCH(QString, display);
+    const Elements &ui = m_fixture.ui();
+
+    for (int i = 0; i < kSlots; ++i)
+        ui.Check1[i]->setChecked(connected[i]);
+    QTest::mouseClick(ui.CAL, Qt::LeftButton);
+    QCOMPARE(ui.Text2->text(), display);
+    QVERIFY(ui.Text2->isVisible());
+    QVERIFY(ui.CAL->isHidden());
+}
+
+void TestMainWindow::failureShowsErrorBoxAndChangesNothing()
+{
+    const Elements &ui = m_fixture.ui();
+    QTest::mouseClick(ui.CAL, Qt::LeftButton);
+    QCOMPARE(ui.Text2->text(), QStringLiteral("9.09Ω"));
+    ui.Text1[1]->setText(QStringLiteral("abc")); // withdraws the result
+
+    SeenMessageBox box;
+    closeNextMessageBox(&box);
+    QTest::mouseClick(ui.CAL, Qt::LeftButton);
+
+    QVERIFY(box.seen);
+    QCOMPARE(box.title, QStringLiteral(" 错误"));
+    QCOMPARE(box.text, QStringLiteral("类型不匹配."));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.buttons, 1);
+    QVERIFY(ui.Text2->isHidden());
+    QCOMPARE(ui.Text2->text(), QStringLiteral("9.09Ω"));
+    QVERIFY(ui.CAL->isVisible());
+}
+
+void TestMainWindow::failureThenCorrectedTextComputes()
+{
+    const Elements &ui = m_fixture.ui();
+    ui.Text1[1]->setText(QStringLiteral("-10"));
+    SeenMessageBox box;
+    closeNextMessageBox(&box);
+    QTest::mouseClick(ui.CAL, Qt::LeftButton);
+    QCOMPARE(box.text, QStringLiteral("除数为零."));
+
+    ui.Text1[1]->setText(QStringLiteral("100"));
+    QTest::mouseClick(ui.CAL, Qt::LeftButton);
+    QCOMPARE(ui.Text2->text(), QStringLiteral("9.09Ω"));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

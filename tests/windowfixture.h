@@ -1,0 +1,54 @@
+#pragma once
+
+#include "f_pralvix.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <memory>
+
+// A fresh main window per test, shown on the offscreen platform.
+class WindowFixture
+{
+public:
+    void open()
+    {
+        m_window = std::make_unique<f_Pralvix>();
+        m_window->show();
+    }
+    void close() { m_window.reset(); }
+
+    f_Pralvix &window() { return *m_window; }
+    const Elements &ui() const { return m_window->elements(); }
+
+private:
+    std::unique_ptr<f_Pralvix> m_window;
+};
+
+// What a modal message box showed before the test closed it.
+struct SeenMessageBox
+{
+    bool seen = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+};
+
+// Arms a one-shot that records and accepts the next modal message box, so a
+// test can run code that opens one and look at it afterwards.
+inline void closeNextMessageBox(SeenMessageBox *seen)
+{
+    QTimer::singleShot(0, qApp, [seen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen->seen = true;
+        seen->title = box->windowTitle();
+        seen->text = box->text();
+        seen->icon = box->icon();
+        seen->buttons = int(box->buttons().size());
+        box->accept();
+    });
+}
