@@ -3,6 +3,8 @@
 #include "f_pralvix.h"
 
 #include <QApplication>
+#include <QTest>
+#include <QWindow>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -16,7 +18,10 @@ public:
     {
         m_window = std::make_unique<f_Pralvix>();
         m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
+
+    QWindow *handle() { return m_window->windowHandle(); }
     void close() { m_window.reset(); }
 
     f_Pralvix &window() { return *m_window; }
@@ -51,4 +56,11 @@ inline void closeNextMessageBox(SeenMessageBox *seen)
         seen->buttons = int(box->buttons().size());
         box->accept();
     });
+}
+
+// Mouse input through the platform layer, so it reaches whichever element
+// lies on top at that point, as a real pointer's would.
+inline QPoint centreOf(const QWidget *element)
+{
+    return element->geometry().center();
 }

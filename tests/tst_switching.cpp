@@ -1,0 +1,174 @@
+#include "buildformula.h"
+#include "windowfixture.h"
+
+// Clicking the branches, editing the values and the formula line.
+class TestSwitching : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { m_fixture.open(); }
+    void cleanup() { m_fixture.close(); }
+
+    void toggle_data();
+    void toggle();
+    void twoClicksRestoreTheSlot();
+    void disconnectingEverySlotEmptiesTheLine();
+    void switchingWithdrawsResult();
+    void editWithdrawsResult_data();
+    void editWithdrawsResult();
+    void hintFollowsTheFlag();
+    void crossPassesClicksToWhatLiesBeneath_data();
+    void crossPassesClicksToWhatLiesBeneath();
+
+private:
+    void clickBranch(int slot)
+    {
+        QTest::mouseClick(m_fixture.handle(), Qt::LeftButton, {},
+                          centreOf(m_fixture.ui().Label3[slot]));
+    }
+
+    WindowFixture m_fixture;
+};
+
+void TestSwitching::toggle_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<QString>("formula");
+
+    QTest::newRow("connect R3") << 2 << true << QStringLiteral("10// 100// 2700");
+    QTest::newRow("connect R5") << 4 << true << QStringLiteral("10// 100// 150,000");
+    QTest::newRow("disconnect R1") << 0 << false << QStringLiteral("100");
+    QTest::newRow("disconnect R2") << 1 << false << QStringLiteral("10");
+}
+
+void TestSwitching::toggle()
+{
+    QFETCH(int, slot);
+    QFETCH(bool, connected);
+    QFETCH(QString, formula);
+    const Elements &ui = m_fixture.ui();
+
+    clickBranch(slot);
+    QCOMPARE(ui.Check1[slot]->isChecked(), connected);
+    QCOMPARE(ui.Line1[slot]->isVisible(), !connected);
+    QCOMPARE(ui.Line2[slot]->isVisible(), !connected);
+    QCOMPARE(ui.Text1[slot]->isVisible(), connected);
+    QCOMPARE(ui.Label2->text(), formula);
+    QVERIFY(ui.Text2->isHidden());
+    QVERIFY(ui.CAL->isVisible());
+}
+
+void TestSwitching::twoClicksRestoreTheSlot()
+{
+    const Elements &ui = m_fixture.ui();
+    ui.Text1[0]->setText(QStringLiteral("47"));
+    clickBranch(0);
+    clickBranch(0);
+    QVERIFY(ui.Check1[0]->isChecked());
+    QVERIFY(ui.Line1[0]->isHidden());
+    QVERIFY(ui.Text1[0]->isVisible());
+    QCOMPARE(ui.Text1[0]->text(), QStringLiteral("47"));
+    QCOMPARE(ui.Label2->text(), QStringLiteral("47// 100"));
+}
+
+void TestSwitching::disconnectingEverySlotEmptiesTheLine()
+{
+    const Elements &ui = m_fixture.ui();
+    clickBranch(0);
+    clickBranch(1);
+    QCOMPARE(ui.Label2->text(), QString());
+    QTest::mouseClick(ui.CAL, Qt::LeftButton);
+    QCOMPARE(ui.Text2->text(), QStringLiteral("无穷大（开路）"));
+}
+
+void TestSwitching::switchingWithdrawsResult()
+{
+    const Elements &ui = m_fixture.ui();
+    clickBranch(2);
+    QTest::mouseClick(ui.CAL, Qt::LeftButton);
+    QCOMPARE(ui.Text2->text(), QStringLiteral("9.06Ω"));
+    clickBranch(2);
+    QVERIFY(ui.Text2->isHidden());
+    QVERIFY(ui.CAL->isVisible());
+}
+
+void TestSwitching::editWithdrawsResult_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("formula");
+
+    QTest::newRow("connected slot") << 1 << QStringLiteral("10// 1005");
+    // An open slot's box is still visible before its first click; editing it
+    // rebuilds the line without listing it.
+    QTest::newRow("open slot") << 3 << QStringLiteral("10// 100");
+}
+
+void TestSwitching::editWithdrawsResult()
+{
+    QFETCH(int, slot);
+    QFETCH(QString, formula);
+    const Elements &ui = m_fixture.ui();
+
+    QTest::mouseClick(ui.CAL, Qt::LeftButton);
+    QVERIFY(ui.Text2->isVisible());
+    ui.Text1[slot]->setFocus();
+    ui.Text1[slot]->end(false);
+    QTest::keyClick(ui.Text1[slot], Qt::Key_5);
+    QVERIFY(ui.Text2->isHidden());
+    QVERIFY(ui.CAL->isVisible());
+    QCOMPARE(ui.Label2->text(), formula);
+
+    // Deleting the character counts as a change too.
+    QTest::mouseClick(ui.CAL, Qt::LeftButton);
+    QTest::keyClick(ui.Text1[slot], Qt::Key_Backspace);
+    QVERIFY(ui.Text2->isHidden());
+    QCOMPARE(ui.Label2->text(), buildFormula(m_fixture.window().currentSlots()));
+}
+
+void TestSwitching::hintFollowsTheFlag()
+{
+    const Elements &ui = m_fixture.ui();
+    QTest::mouseMove(m_fixture.handle(), centreOf(ui.Label3[0]));
+    QCOMPARE(ui.lblinfo->text(), QStringLiteral("断开这个电阻(设置为不参与计算)"));
+    QTest::mouseMove(m_fixture.handle(), centreOf(ui.Label3[3]));
+    QCOMPARE(ui.lblinfo->text(), QStringLiteral("接通这个电阻"));
+
+    // A click does not write the hint; the next move does.
+    clickBranch(3);
+    QCOMPARE(ui.lblinfo->text(), QStringLiteral("接通这个电阻"));
+    QTest::mouseMove(m_fixture.handle(), centreOf(ui.Label3[3]) + QPoint(1, 0));
+    QCOMPARE(ui.lblinfo->text(), QStringLiteral("断开这个电阻(设置为不参与计算)"));
+}
+
+void TestSwitching::crossPassesClicksToWhatLiesBeneath_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("yOffset"); // pixels below the cross's top
+    QTest::addColumn<bool>("toggles");
+
+    QTest::newRow("R3 cross centre") << 2 << 8 << true;
+    QTest::newRow("R4 cross centre") << 3 << 8 << true;
+    // The lower ends of the R4 and R5 crosses reach below the click area,
+    // onto the drawing.
+    QTest::newRow("R4 cross lower end") << 3 << 14 << false;
+    QTest::newRow("R5 cross lower end") << 4 << 15 << false;
+}
+
+void TestSwitching::crossPassesClicksToWhatLiesBeneath()
+{
+    QFETCH(int, slot);
+    QFETCH(int, yOffset);
+    QFETCH(bool, toggles);
+    const Elements &ui = m_fixture.ui();
+
+    const QRect cross = ui.Line1[slot]->geometry();
+    const QPoint onCross(cross.center().x(), ui.Line1[slot]->line().p1().y() / 15 + yOffset);
+    QVERIFY(ui.Line1[slot]->isVisible());
+    QTest::mouseClick(m_fixture.handle(), Qt::LeftButton, {}, onCross);
+    QCOMPARE(ui.Check1[slot]->isChecked(), toggles);
+}
+
+QTEST_MAIN(TestSwitching)
+#include "tst_switching.moc"
