@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Drives the real program in a real X server, as a person would with the
+# mouse: drag the title strip, roll the window up and down, close it.
+# Usage: realwindow.sh PROGRAM   (run it under xvfb-run -a)
+set -euo pipefail
+app=$1
+passed=0
+failed=0
+
+check() { # check NAME EXPECTED ACTUAL
+    if [ "$2" = "$3" ]; then
+        passed=$((passed + 1))
+        echo "PASS   : $1"
+    else
+        failed=$((failed + 1))
+        echo "FAIL!  : $1: expected '$2', got '$3'"
+    fi
+}
+
+geometry() { # prints "X Y WIDTH HEIGHT" of the window
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    echo "$X $Y $WIDTH $HEIGHT"
+}
+
+wait_geometry() { # wait_geometry EXPECTED: polls until the window settles there
+    local now
+    for _ in $(seq 50); do
+        now=$(geometry)
+        [ "$now" = "$1" ] && break
+        sleep 0.1
+    done
+    echo "$now"
+}
+
+"$app" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+wid=$(timeout 20 xdotool search --sync --name '^Pralvix1\.6' | head -n 1)
+for _ in $(seq 50); do
+    read -r x y w h < <(geometry)
+    [ "$w $h" = "381 496" ] && break
+    sleep 0.1
+done
+check "window size" "381 496" "$w $h"
+
+# Drag the strip 37 pixels right and 23 up, in two steps.
+xdotool mousemove $((x + 100)) $((y + 15)) mousedown 1 \
+    mousemove $((x + 110)) $((y + 5)) sleep 0.2 mousemove $((x + 137)) $((y - 8)) sleep 0.2 mouseup 1
+x2=$((x + 37))
+y2=$((y - 23))
+check "drag moves the window by the pointer's travel" "$x2 $y2 381 496" "$(wait_geometry "$x2 $y2 381 496")"
+
+# "+" at (337, 17) rolls up to the 30-pixel strip and back down.
+xdotool mousemove $((x2 + 337)) $((y2 + 17)) click 1
+check "+ rolls up" "$x2 $y2 381 30" "$(wait_geometry "$x2 $y2 381 30")"
+xdotool mousemove $((x2 + 337)) $((y2 + 18)) click 1
+check "+ rolls down" "$x2 $y2 381 496" "$(wait_geometry "$x2 $y2 381 496")"
+
+# "x" at (361, 17) ends the program with status 0.
+xdotool mousemove $((x2 + 361)) $((y2 + 17)) click 1
+status=timeout
+for _ in $(seq 50); do
+    if ! kill -0 $pid 2>/dev/null; then
+        wait $pid && status=0 || status=$?
+        break
+    fi
+    sleep 0.1
+done
+check "x ends the program with status 0" 0 "$status"
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
