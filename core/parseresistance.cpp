@@ -1,24 +1,53 @@
 #include "parseresistance.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
+#include <optional>
 
 namespace {
 
-ParsedResistance fromDouble(double value)
+struct Number
 {
-    if (std::isnan(value))
-        return {CalcError::TypeMismatch};
-    if (std::fabs(value) > double(FLT_MAX))
-        return {CalcError::Overflow};
-    return {CalcError::None, static_cast<float>(value)};
+    CalcError error = CalcError::None;
+    double value = 0.0;
+};
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// SI prefixes, and the letters of the RKM code (IEC 60062) that stand for
+// the decimal point with that scale: 4k7 = 4.7k, R47 = 0.47.
+std::optional<double> prefixScale(QChar c, bool rkm)
+{
+    switch (c.unicode()) {
+    case 'm':
+        return 1e-3;
+    case 'k':
+    case 'K':
+        return 1e3;
+    case 'M':
+        return 1e6;
+    case 'G':
+        return 1e9;
+    case 'R':
+    case 'r':
+        if (rkm)
+            return 1.0;
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
 }
 
 // QLocale refuses numbers beyond double's exponent range ("1e-400",
 // "1e400") just as it refuses letters. Split off the exponent so such
 // texts fail or flush to zero as a number, not as a type mismatch.
-ParsedResistance parseExtremeExponent(const QString &text, const QLocale &locale)
+Number parseExtremeExponent(const QString &text, const QLocale &locale)
 {
     const QString trimmed = text.trimmed();
     const qsizetype e = trimmed.lastIndexOf(QLatin1Char('e'), -1, Qt::CaseInsensitive);
@@ -29,8 +58,7 @@ ParsedResistance parseExtremeExponent(const QString &text, const QLocale &locale
     const QString exponentText = trimmed.mid(e + 1);
     const bool strictExponent = !exponentText.isEmpty()
         && std::all_of(exponentText.begin(), exponentText.end(), [](QChar c) {
-               return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+')
-                   || c == QLatin1Char('-');
+               return isAsciiDigit(c) || c == QLatin1Char('+') || c == QLatin1Char('-');
            });
     if (!strictExponent || mantissaText.back().isSpace())
         return {CalcError::TypeMismatch};
@@ -42,13 +70,13 @@ ParsedResistance parseExtremeExponent(const QString &text, const QLocale &locale
     if (!mantissaOk || !exponentOk || !std::isfinite(mantissa))
         return {CalcError::TypeMismatch};
     if (mantissa == 0.0 || exponent < 0)
-        return {CalcError::None, std::signbit(mantissa) ? -0.0f : 0.0f};
+        return {CalcError::None, std::signbit(mantissa) ? -0.0 : 0.0};
     return {CalcError::Overflow};
 }
 
-} // namespace
-
-ParsedResistance parseResistance(const QString &text, const QLocale &locale)
+// A plain number in the locale's notation: digits, sign, the locale's
+// decimal and group separators, an exponent.
+Number parseLocaleNumber(const QString &text, const QLocale &locale)
 {
     bool ok = false;
     const double value = locale.toDouble(text, &ok);
@@ -56,7 +84,98 @@ ParsedResistance parseResistance(const QString &text, const QLocale &locale)
         // "inf" and "nan" are words, not resistances.
         if (!std::isfinite(value))
             return {CalcError::TypeMismatch};
-        return fromDouble(value);
+        return {CalcError::None, value};
     }
     return parseExtremeExponent(text, locale);
+}
+
+// The RKM code: optional sign, digits, one letter, digits; at least one digit.
+std::optional<double> parseRkm(const QString &text)
+{
+    qsizetype start = 0;
+    double sign = 1.0;
+    if (!text.isEmpty() && (text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+'))) {
+        sign = text[0] == QLatin1Char('-') ? -1.0 : 1.0;
+        start = 1;
+    }
+    const auto letter = std::find_if(text.begin() + start, text.end(),
+                                     [](QChar c) { return !isAsciiDigit(c); });
+    if (letter == text.end())
+        return std::nullopt;
+    const qsizetype at = letter - text.begin();
+    const QString whole = text.mid(start, at - start);
+    const QString fraction = text.mid(at + 1);
+    const std::optional<double> scale = prefixScale(*letter, true);
+    if (!scale || whole.size() + fraction.size() == 0
+        || !std::all_of(fraction.begin(), fraction.end(), isAsciiDigit))
+        return std::nullopt;
+    const QString plain = (whole.isEmpty() ? QStringLiteral("0") : whole) + QLatin1Char('.')
+        + (fraction.isEmpty() ? QStringLiteral("0") : fraction);
+    return sign * plain.toDouble() * *scale;
+}
+
+// Units people type after a value, and the scale some of them carry.
+struct Unit
+{
+    const char16_t *suffix;
+    double scale;
+};
+constexpr std::array<Unit, 6> kUnits{{
+    {u"千欧", 1e3},
+    {u"兆欧", 1e6},
+    {u"欧姆", 1.0},
+    {u"欧", 1.0},
+    {u"Ω", 1.0}, // the ohm sign U+2126 is folded into this by NFKC
+    {u"ohm", 1.0},
+}};
+
+Number parseScaled(const QString &text, const QLocale &locale)
+{
+    // Full-width digits, letters and signs from Chinese input methods.
+    QString s = text.normalized(QString::NormalizationForm_KC).trimmed();
+
+    double unitScale = 1.0;
+    for (const Unit &unit : kUnits) {
+        const QString suffix = QString::fromUtf16(unit.suffix);
+        if (s.endsWith(suffix, Qt::CaseInsensitive)) {
+            s.chop(suffix.size());
+            s = s.trimmed();
+            unitScale = unit.scale;
+            break;
+        }
+    }
+    if (s.isEmpty())
+        return {CalcError::TypeMismatch};
+
+    Number number = parseLocaleNumber(s, locale);
+    if (number.error == CalcError::None || unitScale != 1.0) {
+        // 千欧 and 兆欧 carry their own prefix: "4k千欧" is no value.
+        number.value *= unitScale;
+        return number;
+    }
+    if (const std::optional<double> rkm = parseRkm(s))
+        return {CalcError::None, *rkm};
+    if (const std::optional<double> scale = prefixScale(s.back(), false)) {
+        const QString mantissa = s.left(s.size() - 1);
+        if (mantissa.isEmpty())
+            return {CalcError::TypeMismatch};
+        Number scaled = parseLocaleNumber(mantissa, locale);
+        scaled.value *= *scale;
+        return scaled;
+    }
+    return number;
+}
+
+} // namespace
+
+ParsedResistance parseResistance(const QString &text, const QLocale &locale)
+{
+    const Number number = parseScaled(text, locale);
+    if (number.error != CalcError::None)
+        return {number.error};
+    if (std::isnan(number.value))
+        return {CalcError::TypeMismatch};
+    if (std::fabs(number.value) > double(FLT_MAX))
+        return {CalcError::Overflow};
+    return {CalcError::None, static_cast<float>(number.value)};
 }

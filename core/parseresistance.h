@@ -11,7 +11,10 @@ struct ParsedResistance
     float value = 0.0f;
 };
 
-// Reads one value box as a single-precision number. Empty text or anything
-// that is not a finite number is a type mismatch; a magnitude beyond the
-// float range is an overflow; a magnitude too small for a float reads as 0.
+// Reads one value box as a single-precision number, in ohms. Besides the
+// locale's own notation it takes what electronics people type: an SI prefix
+// (4.7k, 1M, 470m), the RKM code (4k7, R47, 1M0), a unit (Ω, ohm, 欧, 欧姆,
+// 千欧, 兆欧) and full-width characters. Anything left over, empty text or a
+// word such as "inf" is a type mismatch; a magnitude beyond the float range
+// is an overflow; one too small for a float reads as 0.
 ParsedResistance parseResistance(const QString &text, const QLocale &locale);

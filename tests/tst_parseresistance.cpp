@@ -1,0 +1,127 @@
+#include "calcparallel.h"
+#include "parseresistance.h"
+
+#include <QTest>
+
+// The notations a value box accepts beyond plain digits.
+class TestParseResistance : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void accepted_data();
+    void accepted();
+    void rejected_data();
+    void rejected();
+    void separatorsFollowTheLocale();
+    void notationsInTheCalculation_data();
+    void notationsInTheCalculation();
+};
+
+namespace {
+const QLocale kUs(QLocale::English, QLocale::UnitedStates);
+}
+
+void TestParseResistance::accepted_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("ohms");
+
+    QTest::newRow("plain") << "470" << 470.0;
+    QTest::newRow("group separator") << "150,000" << 150000.0;
+    QTest::newRow("exponent") << "4.7e3" << 4700.0;
+    QTest::newRow("kilo") << "4.7k" << 4700.0;
+    QTest::newRow("capital kilo") << "10K" << 10000.0;
+    QTest::newRow("milli") << "470m" << 0.47;
+    QTest::newRow("mega differs from milli") << "2M" << 2e6;
+    QTest::newRow("giga") << "1G" << 1e9;
+    QTest::newRow("blank before prefix") << "4.7 k" << 4700.0;
+    QTest::newRow("RKM R47") << "R47" << 0.47;
+    QTest::newRow("RKM 4R7") << "4R7" << 4.7;
+    QTest::newRow("RKM 470R") << "470R" << 470.0;
+    QTest::newRow("RKM 4k7") << "4k7" << 4700.0;
+    QTest::newRow("RKM 4K7") << "4K7" << 4700.0;
+    QTest::newRow("RKM 47K3") << "47K3" << 47300.0;
+    QTest::newRow("RKM 1M0") << "1M0" << 1e6;
+    QTest::newRow("RKM 2G2") << "2G2" << 2.2e9;
+    QTest::newRow("RKM negative") << "-4k7" << -4700.0;
+    QTest::newRow("omega") << QStringLiteral("100Ω") << 100.0;
+    QTest::newRow("ohm sign") << QStringLiteral("100\u2126") << 100.0;
+    QTest::newRow("kilo-ohm") << QStringLiteral("4.7kΩ") << 4700.0;
+    QTest::newRow("RKM with unit") << QStringLiteral("4k7Ω") << 4700.0;
+    QTest::newRow("ohm word") << "220 ohm" << 220.0;
+    QTest::newRow("Ohm word") << "220Ohm" << 220.0;
+    QTest::newRow("欧") << QStringLiteral("330欧") << 330.0;
+    QTest::newRow("欧姆") << QStringLiteral("330欧姆") << 330.0;
+    QTest::newRow("千欧") << QStringLiteral("4.7千欧") << 4700.0;
+    QTest::newRow("兆欧") << QStringLiteral("1兆欧") << 1e6;
+    QTest::newRow("full-width digits") << QStringLiteral("１００") << 100.0;
+    QTest::newRow("full-width RKM") << QStringLiteral("４ｋ７") << 4700.0;
+    QTest::newRow("full-width sign and comma") << QStringLiteral("－１５０，０００") << -150000.0;
+}
+
+void TestParseResistance::accepted()
+{
+    QFETCH(QString, text);
+    QFETCH(double, ohms);
+
+    const ParsedResistance parsed = parseResistance(text, kUs);
+    QCOMPARE(parsed.error, CalcError::None);
+    QCOMPARE(parsed.value, float(ohms));
+}
+
+void TestParseResistance::rejected_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<CalcError>("error");
+
+    // Strict: nothing is ever read in part.
+    for (const char *text : {"4k7x", "27KK", "1.2.3", "k", "4k7k", "R", "4 k7", "4k.7", "0x10",
+                             "infk", "Ω", "4k千欧", "kΩ", "1e+k"})
+        QTest::newRow(text) << QString::fromUtf8(text) << CalcError::TypeMismatch;
+    QTest::newRow("prefix pushes past the float range") << "1e30G" << CalcError::Overflow;
+    QTest::newRow("prefix pushes past the double range") << "1e308G" << CalcError::Overflow;
+    QTest::newRow("unit pushes past the float range")
+        << QStringLiteral("1e36兆欧") << CalcError::Overflow;
+}
+
+void TestParseResistance::rejected()
+{
+    QFETCH(QString, text);
+    QFETCH(CalcError, error);
+    QCOMPARE(parseResistance(text, kUs).error, error);
+}
+
+void TestParseResistance::separatorsFollowTheLocale()
+{
+    const QLocale de(QLocale::German, QLocale::Germany);
+    QCOMPARE(parseResistance(QStringLiteral("1,5k"), de).value, 1500.0f);
+    QCOMPARE(parseResistance(QStringLiteral("1.500k"), de).value, 1.5e6f);
+    QCOMPARE(parseResistance(QStringLiteral("1,500k"), kUs).value, 1.5e6f);
+}
+
+void TestParseResistance::notationsInTheCalculation_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("display");
+
+    QTest::newRow("five of 4k7") << QStringList(5, QStringLiteral("4k7"))
+                                 << QStringLiteral("940.00Ω");
+    QTest::newRow("100, 200, 300") << QStringList{"100", "200", "300"} << QStringLiteral("54.55Ω");
+    QTest::newRow("1k and 1k") << QStringList{"1k", "1k"} << QStringLiteral("500.00Ω");
+    QTest::newRow("4k7 and 4.7k") << QStringList{"4k7", "4.7k"} << QStringLiteral("2,350.00Ω");
+}
+
+void TestParseResistance::notationsInTheCalculation()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QString, display);
+
+    ResistorSlots slots;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        slots[i] = {true, texts[i]};
+    QCOMPARE(calcParallel(slots, kUs).display, display);
+}
+
+QTEST_APPLESS_MAIN(TestParseResistance)
+#include "tst_parseresistance.moc"
