@@ -20,6 +20,10 @@ private Q_SLOTS:
     void hintFollowsTheFlag();
     void crossPassesClicksToWhatLiesBeneath_data();
     void crossPassesClicksToWhatLiesBeneath();
+    void altDigitClicksTheBranch_data();
+    void altDigitClicksTheBranch();
+    void enterComputes();
+    void tabFollowsTheLayout();
 
 private:
     void clickBranch(int slot)
@@ -168,6 +172,66 @@ void TestSwitching::crossPassesClicksToWhatLiesBeneath()
     QVERIFY(ui.Line1[slot]->isVisible());
     QTest::mouseClick(m_fixture.handle(), Qt::LeftButton, {}, onCross);
     QCOMPARE(ui.Check1[slot]->isChecked(), toggles);
+}
+
+void TestSwitching::altDigitClicksTheBranch_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("formula");
+
+    QTest::newRow("Alt+1 disconnects R1") << 0 << QStringLiteral("100");
+    QTest::newRow("Alt+3 connects R3") << 2 << QStringLiteral("10// 100// 2700");
+    QTest::newRow("Alt+5 connects R5") << 4 << QStringLiteral("10// 100// 150,000");
+}
+
+void TestSwitching::altDigitClicksTheBranch()
+{
+    QFETCH(int, slot);
+    QFETCH(QString, formula);
+    const Elements &ui = m_fixture.ui();
+    QApplication::setActiveWindow(&m_fixture.window());
+    QVERIFY(QTest::qWaitForWindowActive(&m_fixture.window()));
+
+    const bool wasConnected = ui.Check1[slot]->isChecked();
+    QTest::keyClick(&m_fixture.window(), Qt::Key(Qt::Key_1 + slot), Qt::AltModifier);
+    QCOMPARE(ui.Check1[slot]->isChecked(), !wasConnected);
+    QCOMPARE(ui.Line1[slot]->isVisible(), wasConnected);
+    QCOMPARE(ui.Text1[slot]->isVisible(), !wasConnected);
+    QCOMPARE(ui.Label2->text(), formula);
+}
+
+void TestSwitching::enterComputes()
+{
+    const Elements &ui = m_fixture.ui();
+    QTest::keyClick(ui.Text1[1], Qt::Key_Return);
+    QCOMPARE(ui.Text2->text(), QStringLiteral("9.09Ω"));
+    QVERIFY(ui.CAL->isHidden());
+
+    // An error from the keyboard is reported as from a click.
+    ui.Text1[0]->setText(QString());
+    SeenMessageBox box;
+    closeNextMessageBox(&box);
+    QTest::keyClick(ui.Text1[0], Qt::Key_Enter);
+    QCOMPARE(box.text, QStringLiteral("类型不匹配."));
+}
+
+void TestSwitching::tabFollowsTheLayout()
+{
+    const Elements &ui = m_fixture.ui();
+    clickBranch(3); // connect R4; R3 stays visible until its first click
+    clickBranch(2); // connect R3
+    clickBranch(2); // and open it again: its box is hidden now
+    QTest::mouseClick(ui.CAL, Qt::LeftButton);
+
+    QList<QWidget *> order;
+    QWidget *w = ui.Text1[0];
+    for (int n = 0; n < 6; ++n, w = w->nextInFocusChain()) {
+        while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible())
+            w = w->nextInFocusChain();
+        order << w;
+    }
+    QCOMPARE(order, (QList<QWidget *>{ui.Text1[0], ui.Text1[1], ui.Text1[3], ui.Text1[4], ui.Text2,
+                                      ui.Text1[0]}));
 }
 
 QTEST_MAIN(TestSwitching)

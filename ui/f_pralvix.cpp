@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 #include <algorithm>
@@ -237,6 +238,11 @@ void f_Pralvix::connectHandlers()
         connect(m_ui.Label3[i], &Label::mouseMoved, this, [this, i] { Label3_MouseMove(i); });
         connect(m_ui.Text1[i], &QLineEdit::textChanged, this, [this] { Text1_Change(); });
         connect(m_ui.Text1[i], &ValueBox::mouseMoved, this, [this, i] { Text1_MouseMove(i); });
+
+        // Keyboard: Enter computes, Alt+1 .. Alt+5 click the branches.
+        connect(m_ui.Text1[i], &QLineEdit::returnPressed, this, &f_Pralvix::CAL_Click);
+        auto *branchKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + i)), this);
+        connect(branchKey, &QShortcut::activated, this, [this, i] { Label3_Click(i); });
     }
     connect(m_ui.CAL, &Label::clicked, this, &f_Pralvix::CAL_Click);
     connect(m_ui.Image1, &Label::mouseMoved, this, &f_Pralvix::Image1_MouseMove);
