@@ -68,5 +68,18 @@ for _ in $(seq 50); do
 done
 check "x ends the program with status 0" 0 "$status"
 
+# At twice the scale the window is twice as large in device pixels.
+QT_SCALE_FACTOR=2 "$app" &
+pid=$!
+wid=$(timeout 20 xdotool search --sync --name '^Pralvix1\.6' | head -n 1)
+for _ in $(seq 50); do
+    read -r x y w h < <(geometry)
+    [ "$w $h" = "762 992" ] && break
+    sleep 0.1
+done
+check "window at scale 2" "762 992" "$w $h"
+kill $pid
+wait $pid 2>/dev/null || true
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -90,6 +91,47 @@ void clearOverrideCursor()
         QGuiApplication::restoreOverrideCursor();
 }
 
+// The pictures are pixel art: on a high-DPI screen they are enlarged by whole
+// pixels in advance, so nothing smooths them into a blur.
+QPixmap pixelArt(const QString &path, int scale)
+{
+    const QPixmap picture(path);
+    if (scale == 1)
+        return picture;
+    QPixmap large =
+        picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    large.setDevicePixelRatio(scale);
+    return large;
+}
+
+int pixelArtScale(qreal devicePixelRatio)
+{
+    return std::max(1, int(std::ceil(devicePixelRatio)));
+}
+
+// X11 takes a cursor's hot spot in the image's own pixels.
+QCursor makeHandCursor(int scale)
+{
+    const int hotSpotScale = QGuiApplication::platformName() == QLatin1String("xcb") ? scale : 1;
+    return QCursor(pixelArt(QStringLiteral(":/pictures/hand.xpm"), scale),
+                   kHandHotSpot.x() * hotSpotScale, kHandHotSpot.y() * hotSpotScale);
+}
+
+// The window's icon from the hand pointer, with a sharp image for each scale.
+QIcon iconFromCursor(const QCursor &cursor)
+{
+    const QPixmap picture = cursor.pixmap();
+    QIcon icon;
+    if (picture.devicePixelRatio() > 1) {
+        QPixmap base = picture.scaled(picture.deviceIndependentSize().toSize(),
+                                      Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        base.setDevicePixelRatio(1);
+        icon.addPixmap(base);
+    }
+    icon.addPixmap(picture);
+    return icon;
+}
+
 QString slotName(int slot)
 {
     return QStringLiteral("R%1").arg(slot + 1);
@@ -157,7 +199,8 @@ void f_Pralvix::createElements()
 
     m_ui.Image1 = new Label(this);
     m_ui.Image1->setObjectName(QStringLiteral("Image1"));
-    m_ui.Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/circuit.xpm")));
+    const int scale = pixelArtScale(devicePixelRatio());
+    m_ui.Image1->setPixmap(pixelArt(QStringLiteral(":/pictures/circuit.xpm"), scale));
     m_ui.Image1->setGeometry(twips::toPixels(QRectF(layout::kPicture)));
     ranked.emplace_back(layout::kPictureRank * 10, m_ui.Image1);
 
@@ -181,8 +224,7 @@ void f_Pralvix::createElements()
         m_ui.Line2[i]->setLine(layout::crossStroke2(i));
         ranked.emplace_back(layout::kCrossRank * 10 + 2 * (kSlots - 1 - i), m_ui.Line2[i]);
     }
-    m_ui.Label3[0]->setCursor(
-        QCursor(QPixmap(QStringLiteral(":/pictures/hand.xpm")), kHandHotSpot.x(), kHandHotSpot.y()));
+    m_ui.Label3[0]->setCursor(makeHandCursor(scale));
 
     stackElements(std::move(ranked));
 
@@ -284,7 +326,7 @@ void f_Pralvix::Form_Load()
 {
     m_ui.Label12->setText(windowTitle());
     const QCursor hand = m_ui.Label3[0]->cursor();
-    setWindowIcon(QIcon(hand.pixmap()));
+    setWindowIcon(iconFromCursor(hand));
     for (Label *label : {m_ui.Label5, m_ui.Label9, m_ui.Label6, m_ui.Label10, m_ui.CAL, m_ui.Label11})
         label->setCursor(hand);
     for (int i = 0; i < kSlots; ++i) {
