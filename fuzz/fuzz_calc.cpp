@@ -1,0 +1,122 @@
+// Feeds calcParallel and buildFormula with five slots made of arbitrary bytes
+// and checks that what they produce could be shown: one of the three display
+// forms, never "inf", "nan" or an empty number, and never a wrong value.
+#include "buildformula.h"
+#include "calcparallel.h"
+#include "parseresistance.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QString>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const QLocale &localeFor(std::uint8_t selector)
+{
+    static const QLocale locales[] = {
+        numberLocale(QLocale::c()),
+        QLocale(QLocale::English, QLocale::UnitedStates),
+        QLocale(QLocale::German, QLocale::Germany),
+        QLocale(QLocale::Chinese, QLocale::China),
+        QLocale(QLocale::French, QLocale::France),
+    };
+    return locales[selector % std::size(locales)];
+}
+
+void fail(const char *what, const QString &detail)
+{
+    std::fprintf(stderr, "%s: %s\n", what, qPrintable(detail));
+    std::abort();
+}
+
+// The digits of a display text as a number, in the locale's notation.
+double shownValue(const QString &display, const QLocale &locale)
+{
+    QString digits = display;
+    digits.chop(1); // the Ω
+    bool ok = false;
+    const double value = locale.toDouble(digits, &ok);
+    if (!ok)
+        fail("display does not read back as a number", display);
+    return value;
+}
+
+QRegularExpression numberPattern(const QLocale &locale)
+{
+    const QString group = QRegularExpression::escape(locale.groupSeparator());
+    const QString point = QRegularExpression::escape(locale.decimalPoint());
+    const QString minus = QRegularExpression::escape(locale.negativeSign());
+    return QRegularExpression(QStringLiteral("^(%1)?\\d{1,3}(%2\\d{3})*%3\\d\\d\u03A9$")
+                                  .arg(minus, group, point));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size < 2)
+        return 0;
+    const std::uint8_t flags = data[0];
+    const QLocale &locale = localeFor(data[1]);
+    const QByteArray rest(reinterpret_cast<const char *>(data + 2), qsizetype(size - 2));
+    const QList<QByteArray> parts = rest.split('\n');
+
+    ResistorSlots slots;
+    for (std::size_t i = 0; i < kSlotCount; ++i) {
+        slots[i].connected = flags & (1u << i);
+        if (qsizetype(i) < parts.size())
+            slots[i].text = QString::fromUtf8(parts[qsizetype(i)]).left(12); // as a value box holds
+    }
+
+    const QString formula = buildFormula(slots);
+    QStringList connectedTexts;
+    for (const ResistorSlot &slot : slots)
+        if (slot.connected && !slot.text.isEmpty())
+            connectedTexts << slot.text;
+    if (formula.split(QStringLiteral("// "), Qt::SkipEmptyParts).join(QString())
+        != connectedTexts.join(QString()))
+        fail("formula loses or adds text", formula);
+
+    const CalcResult result = calcParallel(slots, locale);
+    if (!result.ok()) {
+        if (!result.display.isEmpty() || result.description().isEmpty())
+            fail("failure without its description", result.display);
+        return 0;
+    }
+    static const QString open = QStringLiteral("无穷大（开路）");
+    static const QString zero = QStringLiteral("电阻为零。");
+    const bool anyConnected = std::any_of(slots.begin(), slots.end(),
+                                          [](const ResistorSlot &s) { return s.connected; });
+    if (result.display == open) {
+        if (anyConnected)
+            fail("open circuit with a connected slot", result.display);
+        return 0;
+    }
+    if (result.display == zero)
+        return 0;
+    if (!numberPattern(locale).match(result.display).hasMatch())
+        fail("display is not a number in the pattern", result.display);
+
+    // With only positive values, the parallel resistance lies between zero
+    // and the smallest of them.
+    double smallest = 0;
+    bool allPositive = true;
+    for (const ResistorSlot &slot : slots) {
+        if (!slot.connected)
+            continue;
+        const float value = parseResistance(slot.text, locale).value;
+        allPositive = allPositive && value > 0;
+        smallest = smallest == 0 ? value : std::min(smallest, double(value));
+    }
+    if (allPositive) {
+        const double shown = shownValue(result.display, locale);
+        if (shown < 0 || shown > smallest * (1 + 1e-6) + 0.005)
+            fail("parallel resistance out of bounds", result.display);
+    }
+    return 0;
+}

@@ -1,0 +1,170 @@
+#include "buildformula.h"
+#include "calcparallel.h"
+#include "windowfixture.h"
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+
+// A long seeded sequence of clicks, edits, keys and mouse moves over the real
+// widget tree; after each, the window must still tell the truth.
+// PRALVIX_WALK_SEED and PRALVIX_WALK_EVENTS override the defaults.
+class TestRandomWalk : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init() { m_fixture.open(); }
+    void cleanup() { m_fixture.close(); }
+    void walk();
+
+private:
+    QString checkInvariants() const;
+    void step();
+    QPoint randomPointIn(const QRect &r) { return QPoint(bounded(r.left(), r.right() + 1), bounded(r.top(), r.bottom() + 1)); }
+    int bounded(int low, int high) { return m_random.bounded(low, high); }
+    ValueBox *randomVisibleBox();
+
+    WindowFixture m_fixture;
+    QRandomGenerator m_random;
+    std::array<bool, kSlots> m_clicked{};
+    bool m_rebuilt = false;
+};
+
+namespace {
+QtMessageHandler g_previousHandler = nullptr;
+}
+
+void TestRandomWalk::initTestCase()
+{
+    // Every error box makes the offscreen platform say it cannot size windows
+    // by hints; thousands of those would bury the report.
+    g_previousHandler = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (!message.contains(QLatin1String("propagateSizeHints")))
+                g_previousHandler(type, context, message);
+        });
+}
+
+QString TestRandomWalk::checkInvariants() const
+{
+    const Elements &ui = m_fixture.ui();
+    for (int i = 0; i < kSlots; ++i) {
+        const bool connected = ui.Check1[i]->isChecked();
+        if (ui.Line1[i]->isHidden() != connected || ui.Line2[i]->isHidden() != connected)
+            return QStringLiteral("cross of R%1 does not match its flag").arg(i + 1);
+        if (m_clicked[i] && ui.Text1[i]->isHidden() == connected)
+            return QStringLiteral("value box of R%1 does not match its flag").arg(i + 1);
+    }
+    if (ui.Text2->isHidden() == ui.CAL->isHidden())
+        return QStringLiteral("result box and 计算 both %1").arg(ui.CAL->isHidden() ? "hidden" : "shown");
+    const ResistorSlots slots = const_cast<WindowFixture &>(m_fixture).window().currentSlots();
+    const QString formula = m_rebuilt ? buildFormula(slots) : QStringLiteral("10//100");
+    if (ui.Label2->text() != formula)
+        return QStringLiteral("formula line %1, expected %2").arg(ui.Label2->text(), formula);
+    if (!ui.Text2->isHidden()) {
+        const QString truth = calcParallel(slots, numberLocale(QLocale::system())).display;
+        if (ui.Text2->text() != truth)
+            return QStringLiteral("result %1 shown, the slots give %2").arg(ui.Text2->text(), truth);
+    }
+    return {};
+}
+
+ValueBox *TestRandomWalk::randomVisibleBox()
+{
+    QList<ValueBox *> visible;
+    for (ValueBox *box : m_fixture.ui().Text1)
+        if (!box->isHidden())
+            visible << box;
+    return visible.isEmpty() ? nullptr : visible[bounded(0, int(visible.size()))];
+}
+
+void TestRandomWalk::step()
+{
+    static const QStringList samples{"10", "100", "0", "-10", "4k7", "R47", "1e39", "",
+                                     "abc", "150,000", "1兆欧", "3e38", "-0", "1e-50"};
+    static const QString keys = QStringLiteral("0123456789.,-+ekKmMGRΩ欧x ");
+    const Elements &ui = m_fixture.ui();
+    QWindow *window = m_fixture.handle();
+
+    switch (bounded(0, 10)) {
+    case 0:
+    case 1: { // click a branch
+        const int slot = bounded(0, kSlots);
+        QTest::mouseClick(window, Qt::LeftButton, {}, randomPointIn(ui.Label3[slot]->geometry()));
+        m_clicked[slot] = true;
+        m_rebuilt = true;
+        break;
+    }
+    case 2: // click 计算 where it can be seen
+        if (!ui.CAL->isHidden()) {
+            SeenMessageBox box;
+            closeNextMessageBox(&box);
+            QTest::mouseClick(window, Qt::LeftButton, {}, randomPointIn(ui.CAL->geometry()));
+            QCoreApplication::processEvents();
+        }
+        break;
+    case 3: // Enter in a value box
+        if (ValueBox *box = randomVisibleBox()) {
+            SeenMessageBox seen;
+            closeNextMessageBox(&seen);
+            QTest::keyClick(box, Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
+        break;
+    case 4:
+    case 5: // edit a value box
+        if (ValueBox *box = randomVisibleBox()) {
+            const QString before = box->text();
+            const int kind = bounded(0, 3);
+            if (kind == 0)
+                QTest::keyClick(box, Qt::Key_Backspace);
+            else if (kind == 1)
+                box->setText(samples[bounded(0, int(samples.size()))]);
+            else
+                box->insert(keys.at(bounded(0, int(keys.size()))));
+            // Only a change of the text rebuilds the formula line.
+            m_rebuilt = m_rebuilt || box->text() != before;
+        }
+        break;
+    case 6: { // Alt+digit
+        const int slot = bounded(0, kSlots);
+        QTest::keyClick(&m_fixture.window(), Qt::Key(Qt::Key_1 + slot), Qt::AltModifier);
+        m_clicked[slot] = true;
+        m_rebuilt = true;
+        break;
+    }
+    default: // wander over the window
+        QTest::mouseMove(window, randomPointIn(m_fixture.window().rect()));
+        break;
+    }
+}
+
+void TestRandomWalk::walk()
+{
+    const quint32 seed = qEnvironmentVariableIsSet("PRALVIX_WALK_SEED")
+        ? quint32(qEnvironmentVariableIntValue("PRALVIX_WALK_SEED"))
+        : 20261216u;
+    const int events = qEnvironmentVariableIsSet("PRALVIX_WALK_EVENTS")
+        ? qEnvironmentVariableIntValue("PRALVIX_WALK_EVENTS")
+        : 100000;
+    const qint64 budgetMs = 150000; // stays inside CI's limits, also sanitized
+    m_random.seed(seed);
+    QApplication::setActiveWindow(&m_fixture.window());
+    QVERIFY(QTest::qWaitForWindowActive(&m_fixture.window()));
+
+    QElapsedTimer clock;
+    clock.start();
+    int done = 0;
+    for (; done < events && clock.elapsed() < budgetMs; ++done) {
+        step();
+        const QString broken = checkInvariants();
+        QVERIFY2(broken.isEmpty(),
+                 qPrintable(QStringLiteral("seed %1, event %2: %3").arg(seed).arg(done).arg(broken)));
+    }
+    qInfo("%d events from seed %u in %lld ms", done, seed, clock.elapsed());
+    QVERIFY(done >= qMin(events, 10000));
+}
+
+QTEST_MAIN(TestRandomWalk)
+#include "tst_randomwalk.moc"
