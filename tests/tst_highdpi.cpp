@@ -1,3 +1,4 @@
+#include "pictures.h"
 #include "windowfixture.h"
 
 // Run with QT_SCALE_FACTOR=2: the window doubles and its pixel art stays sharp.
@@ -29,7 +30,7 @@ void TestHighDpi::drawingIsEnlargedByWholePixels()
     // A stretch of the drawing with nothing over it: the output loop and the
     // background between the bus bar and the loop.
     const QImage shot = m_fixture.window().grab().toImage();
-    const QImage drawing(QStringLiteral(":/pictures/circuit.xpm"));
+    const QImage drawing = pictures::circuit();
     const QPoint origin = m_fixture.ui().Image1->pos() * 2;
     for (int row = 85; row < 180; ++row) {
         for (int col = 165; col < 262; ++col) {
@@ -44,7 +45,7 @@ void TestHighDpi::drawingIsEnlargedByWholePixels()
 
 void TestHighDpi::pointerAndIconAreSharp()
 {
-    const QImage small = QImage(QStringLiteral(":/pictures/hand.xpm"))
+    const QImage small = pictures::hand()
                              .convertToFormat(QImage::Format_ARGB32);
     QImage expected = small.scaled(64, 64, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     expected.setDevicePixelRatio(2);

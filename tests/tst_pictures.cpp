@@ -1,3 +1,5 @@
+#include "pictures.h"
+
 #include <QImage>
 #include <QImageReader>
 #include <QTest>
@@ -23,8 +25,7 @@ private:
 
 void TestPictures::initTestCase()
 {
-    Q_INIT_RESOURCE(pictures);
-    m_circuit = QImage(QStringLiteral(":/pictures/circuit.xpm"));
+    m_circuit = pictures::circuit();
     QVERIFY(!m_circuit.isNull());
 }
 
@@ -97,7 +98,7 @@ void TestPictures::branchesRepeatEvery57Rows()
 
 void TestPictures::handPointer()
 {
-    const QImage hand = QImage(QStringLiteral(":/pictures/hand.xpm"))
+    const QImage hand = pictures::hand()
                             .convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(hand.size(), QSize(32, 32));
     QVERIFY(qAlpha(hand.pixel(12, 1)) == 255); // the fingertip is the hot spot
@@ -113,7 +114,7 @@ void TestPictures::programIcon()
     // All five images of the program file's icon are there.
     QList<QSize> sizes;
     for (int n = 0;; ++n) {
-        QImageReader reader(QStringLiteral(":/pictures/pralvix.ico"));
+        QImageReader reader(QFINDTESTDATA("../resources/icons/pralvix.ico"));
         if (!reader.jumpToImage(n))
             break;
         sizes << reader.read().size();

@@ -4,6 +4,7 @@
 #include "buildformula.h"
 #include "calcparallel.h"
 #include "layouttables.h"
+#include "pictures.h"
 #include "twips.h"
 
 #include <QDesktopServices>
@@ -56,7 +57,6 @@ const LinkSpec kLinks[] = {
 const QString kValueBoxStatus = QStringLiteral("输入电阻值    ");
 const QString kDisconnectHint = QStringLiteral("断开这个电阻(设置为不参与计算)");
 const QString kConnectHint = QStringLiteral("接通这个电阻");
-const QPoint kHandHotSpot(12, 1);
 
 // Mouse moves arrive many times a second: change nothing that is already so,
 // so a move that changes nothing repaints nothing.
@@ -93,9 +93,9 @@ void clearOverrideCursor()
 
 // The pictures are pixel art: on a high-DPI screen they are enlarged by whole
 // pixels in advance, so nothing smooths them into a blur.
-QPixmap pixelArt(const QString &path, int scale)
+QPixmap pixelArt(const QImage &image, int scale)
 {
-    const QPixmap picture(path);
+    const QPixmap picture = QPixmap::fromImage(image);
     if (scale == 1)
         return picture;
     QPixmap large =
@@ -113,8 +113,8 @@ int pixelArtScale(qreal devicePixelRatio)
 QCursor makeHandCursor(int scale)
 {
     const int hotSpotScale = QGuiApplication::platformName() == QLatin1String("xcb") ? scale : 1;
-    return QCursor(pixelArt(QStringLiteral(":/pictures/hand.xpm"), scale),
-                   kHandHotSpot.x() * hotSpotScale, kHandHotSpot.y() * hotSpotScale);
+    return QCursor(pixelArt(pictures::hand(), scale), pictures::kHandHotSpot.x() * hotSpotScale,
+                   pictures::kHandHotSpot.y() * hotSpotScale);
 }
 
 // The window's icon from the hand pointer, with a sharp image for each scale.
@@ -142,11 +142,8 @@ QString slotName(int slot)
 f_Pralvix::f_Pralvix(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
-    Q_INIT_RESOURCE(pictures);
-
     setObjectName(QStringLiteral("f_Pralvix"));
     setWindowTitle(QStringLiteral("Pralvix1.6(完全免费软件)"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/pralvix.ico")));
     setFixedSize(twips::toPixels(QRectF(layout::kWindow)).size());
     setBackground(this, layout::kWindowBackground);
     setMouseTracking(true);
@@ -200,7 +197,7 @@ void f_Pralvix::createElements()
     m_ui.Image1 = new Label(this);
     m_ui.Image1->setObjectName(QStringLiteral("Image1"));
     const int scale = pixelArtScale(devicePixelRatio());
-    m_ui.Image1->setPixmap(pixelArt(QStringLiteral(":/pictures/circuit.xpm"), scale));
+    m_ui.Image1->setPixmap(pixelArt(pictures::circuit(), scale));
     m_ui.Image1->setGeometry(twips::toPixels(QRectF(layout::kPicture)));
     ranked.emplace_back(layout::kPictureRank * 10, m_ui.Image1);
 

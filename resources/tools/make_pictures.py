@@ -275,8 +275,8 @@ def write_ico(path, images):
 
 
 def main():
-    write_xpm(os.path.join(OUT, "circuit.xpm"), "circuit", circuit())
-    write_xpm(os.path.join(OUT, "hand.xpm"), "hand", hand(), hotspot=(12, 1))
+    write_xpm(os.path.join(OUT, "circuit.xpm"), "circuit_xpm", circuit())
+    write_xpm(os.path.join(OUT, "hand.xpm"), "hand_xpm", hand(), hotspot=(12, 1))
     os.makedirs(os.path.join(OUT, "icons"), exist_ok=True)
     write_ico(os.path.join(OUT, "icons", "pralvix.ico"),
               [(16, 4), (20, 4), (20, 8), (24, 8), (24, 32)])

@@ -1,0 +1,35 @@
+// The floor for start-up: a bare frameless Qt window of Pralvix's size showing
+// its texts in its two faces, and nothing else.
+#include <QApplication>
+#include <QLabel>
+#include <QWidget>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    window.setWindowTitle(QStringLiteral("Pralvix1.6(完全免费软件)"));
+    window.setFixedSize(381, 496);
+
+    QFont song;
+    song.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"),
+                      QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN")});
+    song.setPixelSize(14);
+    QFont hei;
+    hei.setFamilies({QStringLiteral("SimHei"), QStringLiteral("黑体"),
+                     QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei")});
+    hei.setPixelSize(19);
+
+    auto *text = new QLabel(QStringLiteral("Pralvix1.6(完全免费软件)\n状态：\n计算 关闭\n"
+                                           "在QQ空间留下您的意见。\n其他软件 《Morvane》 《Quellit》\n"
+                                           "10 100 2700 3900 150,000 10//100"),
+                            &window);
+    text->setFont(song);
+    text->move(10, 10);
+    auto *buttons = new QLabel(QStringLiteral("- + x"), &window);
+    buttons->setFont(hei);
+    buttons->move(300, 5);
+
+    window.show();
+    return QApplication::exec();
+}
