@@ -1,6 +1,7 @@
 // A mouse moving over one element: what 10,000 moves cost and how many paints
 // they cause. Runs on the offscreen platform.
 #include "f_pralvix.h"
+#include "paintcounter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -8,24 +9,6 @@
 #include <QWindow>
 
 #include <cstdio>
-
-namespace {
-
-class PaintCounter : public QObject
-{
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -51,15 +34,17 @@ int main(int argc, char *argv[])
         const QPoint centre = target.widget->geometry().center();
         QTest::mouseMove(handle, centre);
         QCoreApplication::processEvents();
+        window.elements().lblinfo->clear();
         PaintCounter paints;
-        app.installEventFilter(&paints);
         QElapsedTimer clock;
         clock.start();
         for (int n = 0; n < kMoves; ++n)
             QTest::mouseMove(handle, centre + QPoint(n % 2, 0)); // a real move each time
         QCoreApplication::processEvents();
         const qint64 ns = clock.nsecsElapsed();
-        app.removeEventFilter(&paints);
+        // The handlers did run: each of these elements writes the status line.
+        if (window.elements().lblinfo->text().isEmpty())
+            return 1;
         std::printf("%-14s %d moves: %.1f ms (%.2f us a move), %d paints\n", target.name, kMoves,
                     ns / 1e6, ns / 1e3 / kMoves, paints.count);
     }

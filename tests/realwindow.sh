@@ -32,15 +32,19 @@ wait_geometry() { # wait_geometry EXPECTED: polls until the window settles there
     echo "$now"
 }
 
-"$app" &
-pid=$!
+start_app() { # start_app WIDTH HEIGHT: waits for the window at that size; sets pid, wid, x..h
+    "$app" &
+    pid=$!
+    wid=$(timeout 20 xdotool search --sync --name '^Pralvix1\.6' | head -n 1)
+    for _ in $(seq 50); do
+        read -r x y w h < <(geometry)
+        [ "$w $h" = "$1 $2" ] && break
+        sleep 0.1
+    done
+}
+
 trap 'kill $pid 2>/dev/null || true' EXIT
-wid=$(timeout 20 xdotool search --sync --name '^Pralvix1\.6' | head -n 1)
-for _ in $(seq 50); do
-    read -r x y w h < <(geometry)
-    [ "$w $h" = "381 496" ] && break
-    sleep 0.1
-done
+start_app 381 496
 check "window size" "381 496" "$w $h"
 
 # Drag the strip 37 pixels right and 23 up, in two steps.
@@ -69,14 +73,7 @@ done
 check "x ends the program with status 0" 0 "$status"
 
 # At twice the scale the window is twice as large in device pixels.
-QT_SCALE_FACTOR=2 "$app" &
-pid=$!
-wid=$(timeout 20 xdotool search --sync --name '^Pralvix1\.6' | head -n 1)
-for _ in $(seq 50); do
-    read -r x y w h < <(geometry)
-    [ "$w $h" = "762 992" ] && break
-    sleep 0.1
-done
+QT_SCALE_FACTOR=2 start_app 762 992
 check "window at scale 2" "762 992" "$w $h"
 kill $pid
 wait $pid 2>/dev/null || true

@@ -1,3 +1,4 @@
+#include "paintcounter.h"
 #include "windowfixture.h"
 
 #include <QLabel>
@@ -12,22 +13,6 @@ QColor textColour(const QWidget *w)
 {
     return w->palette().color(w->foregroundRole());
 }
-
-// Counts the paint events of every widget while it lives.
-class PaintCounter : public QObject
-{
-public:
-    PaintCounter() { qApp->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 } // namespace
 
