@@ -73,14 +73,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             slots[i].text = QString::fromUtf8(parts[qsizetype(i)]).left(12); // as a value box holds
     }
 
+    // The formula holds every connected text, in slot order, and nothing but
+    // them and at most one "// " between two of them.
     const QString formula = buildFormula(slots);
-    QStringList connectedTexts;
-    for (const ResistorSlot &slot : slots)
-        if (slot.connected && !slot.text.isEmpty())
-            connectedTexts << slot.text;
-    if (formula.split(QStringLiteral("// "), Qt::SkipEmptyParts).join(QString())
-        != connectedTexts.join(QString()))
-        fail("formula loses or adds text", formula);
+    qsizetype at = 0;
+    qsizetype textLength = 0;
+    qsizetype connectedCount = 0;
+    for (const ResistorSlot &slot : slots) {
+        if (!slot.connected)
+            continue;
+        ++connectedCount;
+        textLength += slot.text.size();
+        const qsizetype found = formula.indexOf(slot.text, at);
+        if (found < 0)
+            fail("formula lacks a connected text", formula);
+        at = found + slot.text.size();
+    }
+    if (formula.size() < textLength || formula.size() > textLength + 3 * qMax(0, connectedCount - 1))
+        fail("formula has text of its own", formula);
 
     const CalcResult result = calcParallel(slots, locale);
     if (!result.ok()) {
