@@ -20,10 +20,11 @@ int main(int argc, char *argv[])
                      QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei")});
     hei.setPixelSize(19);
 
-    auto *text = new QLabel(QStringLiteral("Pralvix1.6(完全免费软件)\n状态：\n计算 关闭\n"
-                                           "在QQ空间留下您的意见。\n其他软件 《Morvane》 《Quellit》\n"
-                                           "10 100 2700 3900 150,000 10//100"),
-                            &window);
+    auto *text
+        = new QLabel(QStringLiteral("Pralvix1.6(完全免费软件)\n状态：\n计算 关闭\n"
+                                    "在QQ空间留下您的意见。\n其他软件 《Morvane》 《Quellit》\n"
+                                    "10 100 2700 3900 150,000 10//100"),
+                     &window);
     text->setFont(song);
     text->move(10, 10);
     auto *buttons = new QLabel(QStringLiteral("- + x"), &window);

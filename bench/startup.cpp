@@ -124,8 +124,10 @@ int main(int argc, char *argv[])
     const double t0 = median(mapMs[0]), t1 = median(mapMs[1]);
     const double m0 = median(peakKiB[0]), m1 = median(peakKiB[1]);
     std::printf("medians of %d runs\n", runs);
-    std::printf("%-28s %8.1f ms to first mapped window, %8.0f KiB peak resident\n", programs[0], t0, m0);
-    std::printf("%-28s %8.1f ms to first mapped window, %8.0f KiB peak resident\n", programs[1], t1, m1);
+    std::printf("%-28s %8.1f ms to first mapped window, %8.0f KiB peak resident\n", programs[0], t0,
+                m0);
+    std::printf("%-28s %8.1f ms to first mapped window, %8.0f KiB peak resident\n", programs[1], t1,
+                m1);
     std::printf("ratio time %.3f, ratio memory %.3f\n", t0 / t1, m0 / m1);
     return 0;
 }

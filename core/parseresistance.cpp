@@ -98,8 +98,8 @@ std::optional<double> parseRkm(const QString &text)
         sign = text[0] == QLatin1Char('-') ? -1.0 : 1.0;
         start = 1;
     }
-    const auto letter = std::find_if(text.begin() + start, text.end(),
-                                     [](QChar c) { return !isAsciiDigit(c); });
+    const auto letter
+        = std::find_if(text.begin() + start, text.end(), [](QChar c) { return !isAsciiDigit(c); });
     if (letter == text.end())
         return std::nullopt;
     const qsizetype at = letter - text.begin();

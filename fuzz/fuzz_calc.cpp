@@ -51,8 +51,8 @@ QRegularExpression numberPattern(const QLocale &locale)
     const QString group = QRegularExpression::escape(locale.groupSeparator());
     const QString point = QRegularExpression::escape(locale.decimalPoint());
     const QString minus = QRegularExpression::escape(locale.negativeSign());
-    return QRegularExpression(QStringLiteral("^(%1)?\\d{1,3}(%2\\d{3})*%3\\d\\d\u03A9$")
-                                  .arg(minus, group, point));
+    return QRegularExpression(
+        QStringLiteral("^(%1)?\\d{1,3}(%2\\d{3})*%3\\d\\d\u03A9$").arg(minus, group, point));
 }
 
 } // namespace
@@ -89,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             fail("formula lacks a connected text", formula);
         at = found + slot.text.size();
     }
-    if (formula.size() < textLength || formula.size() > textLength + 3 * qMax(0, connectedCount - 1))
+    if (formula.size() < textLength
+        || formula.size() > textLength + 3 * qMax(0, connectedCount - 1))
         fail("formula has text of its own", formula);
 
     const CalcResult result = calcParallel(slots, locale);

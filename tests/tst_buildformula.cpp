@@ -23,9 +23,8 @@ void TestBuildFormula::formula_data()
         << QList<bool>{0, 0, 0, 0, 1} << defaults << QStringLiteral("150,000");
     QTest::newRow("start-up slots rebuilt")
         << QList<bool>{1, 1, 0, 0, 0} << defaults << QStringLiteral("10// 100");
-    QTest::newRow("all five")
-        << QList<bool>{1, 1, 1, 1, 1} << defaults
-        << QStringLiteral("10// 100// 2700// 3900// 150,000");
+    QTest::newRow("all five") << QList<bool>{1, 1, 1, 1, 1} << defaults
+                              << QStringLiteral("10// 100// 2700// 3900// 150,000");
     QTest::newRow("open slots add nothing")
         << QList<bool>{0, 1, 0, 1, 0} << QStringList{"a", "100", "b", "3900", "c"}
         << QStringLiteral("100// 3900");

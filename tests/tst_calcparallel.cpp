@@ -55,8 +55,8 @@ void TestCalcParallel::results_data()
     QTest::newRow("one to five") << QStringList{"1", "2", "3", "4", "5"} << "0.44" + omega;
     QTest::newRow("equal pair halves") << QStringList{"100", "100"} << "50.00" + omega;
     QTest::newRow("three values") << QStringList{"10", "100", "2700"} << "9.06" + omega;
-    QTest::newRow("packed: slots 1 and 3") << QStringList{kOpen, "100", kOpen, "100"}
-                                           << "50.00" + omega;
+    QTest::newRow("packed: slots 1 and 3")
+        << QStringList{kOpen, "100", kOpen, "100"} << "50.00" + omega;
     QTest::newRow("negative takes part") << QStringList{"10", "-5"} << "-10.00" + omega;
     QTest::newRow("single negative") << QStringList{"-5"} << "-5.00" + omega;
     QTest::newRow("tiny positive is not zero") << QStringList{"0.001"} << "0.00" + omega;
@@ -65,7 +65,8 @@ void TestCalcParallel::results_data()
     QTest::newRow("nothing connected is an open circuit")
         << QStringList{kOpen, kOpen, kOpen, kOpen, kOpen} << QStringLiteral("无穷大（开路）");
     QTest::newRow("zero") << QStringList{"0"} << QStringLiteral("电阻为零。");
-    QTest::newRow("negative zero is zero") << QStringList{"10", "-0"} << QStringLiteral("电阻为零。");
+    QTest::newRow("negative zero is zero")
+        << QStringList{"10", "-0"} << QStringLiteral("电阻为零。");
     QTest::newRow("zero skips the 10 and -10 division")
         << QStringList{"10", "-10", "0"} << QStringLiteral("电阻为零。");
     QTest::newRow("too small for a float flushes to zero")
@@ -76,9 +77,11 @@ void TestCalcParallel::results_data()
         << QStringList{"10", "100"} << "9.09" + omega; // slotsFrom puts "junk" in the rest
     // Huge values show every digit of the float, never an exponent or "inf".
     QTest::newRow("near the largest float")
-        << QStringList{"3.4e38"} << "339,999,995,214,436,424,907,732,413,799,364,296,704.00" + omega;
+        << QStringList{"3.4e38"}
+        << "339,999,995,214,436,424,907,732,413,799,364,296,704.00" + omega;
     QTest::newRow("step result near the top of the range")
-        << QStringList{"3e38", "3e38"} << "150,000,000,274,887,787,888,901,997,140,572,635,136.00" + omega;
+        << QStringList{"3e38", "3e38"}
+        << "150,000,000,274,887,787,888,901,997,140,572,635,136.00" + omega;
 }
 
 void TestCalcParallel::results()
@@ -136,9 +139,8 @@ void TestCalcParallel::locales_data()
         << de << QStringList{"150,000"} << QStringLiteral("150,00Ω");
     QTest::newRow("de: point groups thousands")
         << de << QStringList{"150.000"} << QStringLiteral("150.000,00Ω");
-    QTest::newRow("zh_CN groups like en_US")
-        << QLocale(QLocale::Chinese, QLocale::China) << QStringList{"10", "100"}
-        << QStringLiteral("9.09Ω");
+    QTest::newRow("zh_CN groups like en_US") << QLocale(QLocale::Chinese, QLocale::China)
+                                             << QStringList{"10", "100"} << QStringLiteral("9.09Ω");
 }
 
 void TestCalcParallel::locales()

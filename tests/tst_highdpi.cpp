@@ -45,8 +45,7 @@ void TestHighDpi::drawingIsEnlargedByWholePixels()
 
 void TestHighDpi::pointerAndIconAreSharp()
 {
-    const QImage small = pictures::hand()
-                             .convertToFormat(QImage::Format_ARGB32);
+    const QImage small = pictures::hand().convertToFormat(QImage::Format_ARGB32);
     QImage expected = small.scaled(64, 64, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     expected.setDevicePixelRatio(2);
 

@@ -160,7 +160,8 @@ void TestHover::adjacentLabelsWithoutResetStayRed()
 void TestHover::elementsWithoutHoverChangeNothing_data()
 {
     QTest::addColumn<QString>("element");
-    for (const char *name : {"Label1", "Label12", "Label2", "Label4", "Label7", "Label15", "lblinfo"})
+    for (const char *name :
+         {"Label1", "Label12", "Label2", "Label4", "Label7", "Label15", "lblinfo"})
         QTest::newRow(name) << QString::fromLatin1(name);
     QTest::newRow("result box") << QStringLiteral("Text2");
 }

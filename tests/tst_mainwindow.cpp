@@ -153,8 +153,7 @@ void TestMainWindow::calculate_data()
     QTest::newRow("start-up slots") << QList<bool>{1, 1, 0, 0, 0} << QStringLiteral("9.09Ω");
     QTest::newRow("all five") << QList<bool>{1, 1, 1, 1, 1} << QStringLiteral("9.04Ω");
     QTest::newRow("only R5") << QList<bool>{0, 0, 0, 0, 1} << QStringLiteral("150,000.00Ω");
-    QTest::newRow("open circuit") << QList<bool>{0, 0, 0, 0, 0}
-                                  << QStringLiteral("无穷大（开路）");
+    QTest::newRow("open circuit") << QList<bool>{0, 0, 0, 0, 0} << QStringLiteral("无穷大（开路）");
 }
 
 void TestMainWindow::calculate()

@@ -79,8 +79,7 @@ void TestPictures::circuitPixels()
 {
     QFETCH(QPoint, pixel);
     QFETCH(QRgb, colour);
-    QCOMPARE(QString::number(m_circuit.pixel(pixel) & 0xFFFFFF, 16),
-             QString::number(colour, 16));
+    QCOMPARE(QString::number(m_circuit.pixel(pixel) & 0xFFFFFF, 16), QString::number(colour, 16));
 }
 
 void TestPictures::branchesRepeatEvery57Rows()
@@ -98,8 +97,7 @@ void TestPictures::branchesRepeatEvery57Rows()
 
 void TestPictures::handPointer()
 {
-    const QImage hand = pictures::hand()
-                            .convertToFormat(QImage::Format_ARGB32);
+    const QImage hand = pictures::hand().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(hand.size(), QSize(32, 32));
     QVERIFY(qAlpha(hand.pixel(12, 1)) == 255); // the fingertip is the hot spot
     QCOMPARE(qAlpha(hand.pixel(12, 0)), 0);

@@ -21,7 +21,10 @@ private Q_SLOTS:
 private:
     QString checkInvariants() const;
     void step();
-    QPoint randomPointIn(const QRect &r) { return QPoint(bounded(r.left(), r.right() + 1), bounded(r.top(), r.bottom() + 1)); }
+    QPoint randomPointIn(const QRect &r)
+    {
+        return QPoint(bounded(r.left(), r.right() + 1), bounded(r.top(), r.bottom() + 1));
+    }
     int bounded(int low, int high) { return m_random.bounded(low, high); }
     ValueBox *randomVisibleBox();
 
@@ -57,7 +60,8 @@ QString TestRandomWalk::checkInvariants() const
             return QStringLiteral("value box of R%1 does not match its flag").arg(i + 1);
     }
     if (ui.Text2->isHidden() == ui.CAL->isHidden())
-        return QStringLiteral("result box and 计算 both %1").arg(ui.CAL->isHidden() ? "hidden" : "shown");
+        return QStringLiteral("result box and 计算 both %1")
+            .arg(ui.CAL->isHidden() ? "hidden" : "shown");
     const ResistorSlots slots = const_cast<WindowFixture &>(m_fixture).window().currentSlots();
     const QString formula = m_rebuilt ? buildFormula(slots) : QStringLiteral("10//100");
     if (ui.Label2->text() != formula)
@@ -65,7 +69,8 @@ QString TestRandomWalk::checkInvariants() const
     if (!ui.Text2->isHidden()) {
         const QString truth = calcParallel(slots, numberLocale(QLocale::system())).display;
         if (ui.Text2->text() != truth)
-            return QStringLiteral("result %1 shown, the slots give %2").arg(ui.Text2->text(), truth);
+            return QStringLiteral("result %1 shown, the slots give %2")
+                .arg(ui.Text2->text(), truth);
     }
     return {};
 }
@@ -81,8 +86,8 @@ ValueBox *TestRandomWalk::randomVisibleBox()
 
 void TestRandomWalk::step()
 {
-    static const QStringList samples{"10", "100", "0", "-10", "4k7", "R47", "1e39", "",
-                                     "abc", "150,000", "1兆欧", "3e38", "-0", "1e-50"};
+    static const QStringList samples{"10", "100", "0",       "-10",   "4k7",  "R47", "1e39",
+                                     "",   "abc", "150,000", "1兆欧", "3e38", "-0",  "1e-50"};
     static const QString keys = QStringLiteral("0123456789.,-+ekKmMGRΩ欧x ");
     const Elements &ui = m_fixture.ui();
     QWindow *window = m_fixture.handle();
@@ -159,8 +164,9 @@ void TestRandomWalk::walk()
     for (; done < events && clock.elapsed() < budgetMs; ++done) {
         step();
         const QString broken = checkInvariants();
-        QVERIFY2(broken.isEmpty(),
-                 qPrintable(QStringLiteral("seed %1, event %2: %3").arg(seed).arg(done).arg(broken)));
+        QVERIFY2(
+            broken.isEmpty(),
+            qPrintable(QStringLiteral("seed %1, event %2: %3").arg(seed).arg(done).arg(broken)));
     }
     qInfo("%d events from seed %u in %lld ms", done, seed, clock.elapsed());
     QVERIFY(done >= qMin(events, 10000));

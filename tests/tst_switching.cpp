@@ -230,8 +230,9 @@ void TestSwitching::tabFollowsTheLayout()
             w = w->nextInFocusChain();
         order << w;
     }
-    QCOMPARE(order, (QList<QWidget *>{ui.Text1[0], ui.Text1[1], ui.Text1[3], ui.Text1[4], ui.Text2,
-                                      ui.Text1[0]}));
+    QCOMPARE(order,
+             (QList<QWidget *>{ui.Text1[0], ui.Text1[1], ui.Text1[3], ui.Text1[4], ui.Text2,
+                               ui.Text1[0]}));
 }
 
 QTEST_MAIN(TestSwitching)

@@ -45,7 +45,10 @@ private Q_SLOTS:
     void links();
 
 private:
-    QPoint onStrip(int x) const { return QPoint(x, m_fixture.ui().Label12->geometry().center().y()); }
+    QPoint onStrip(int x) const
+    {
+        return QPoint(x, m_fixture.ui().Label12->geometry().center().y());
+    }
     QWindow *handle() { return m_fixture.handle(); }
     QPoint moved() { return m_fixture.window().pos() - m_start; }
 
@@ -53,7 +56,10 @@ private:
     // so drags are driven in screen coordinates.
     QPoint screenPoint(QPoint local) { return local + m_fixture.window().pos(); }
     QPoint local(QPoint screen) { return screen - m_fixture.window().pos(); }
-    void press(Qt::MouseButton b, QPoint screen) { QTest::mousePress(handle(), b, {}, local(screen)); }
+    void press(Qt::MouseButton b, QPoint screen)
+    {
+        QTest::mousePress(handle(), b, {}, local(screen));
+    }
     void release(Qt::MouseButton b, QPoint screen)
     {
         QTest::mouseRelease(handle(), b, {}, local(screen));

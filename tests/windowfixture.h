@@ -3,10 +3,10 @@
 #include "f_pralvix.h"
 
 #include <QApplication>
-#include <QTest>
-#include <QWindow>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 

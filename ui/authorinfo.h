@@ -11,9 +11,9 @@ inline constexpr char16_t emailLine[] = u"E-mail:pralvix@example.com";
 inline constexpr char16_t messagingLine[] = u"OICQ:10000";
 
 inline const QUrl commentsPageUrl = QUrl(QStringLiteral("https://user.qzone.qq.com/10000"));
-inline const QUrl morvanePageUrl =
-    QUrl(QStringLiteral("https://www.onlinedown.net/search?searchname=Morvane"));
-inline const QUrl quellitPageUrl =
-    QUrl(QStringLiteral("https://www.onlinedown.net/search?searchname=Quellit"));
+inline const QUrl morvanePageUrl
+    = QUrl(QStringLiteral("https://www.onlinedown.net/search?searchname=Morvane"));
+inline const QUrl quellitPageUrl
+    = QUrl(QStringLiteral("https://www.onlinedown.net/search?searchname=Quellit"));
 
 } // namespace authorinfo

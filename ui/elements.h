@@ -15,12 +15,12 @@ inline constexpr int kSlots = 5;
 // array is resistor slot i, drawn as branch R(i+1).
 struct Elements
 {
-    std::array<ValueBox *, kSlots> Text1{};  // value boxes
+    std::array<ValueBox *, kSlots> Text1{}; // value boxes
     std::array<QCheckBox *, kSlots> Check1{}; // hidden "connected" flags
-    std::array<Label *, kSlots> Label3{};    // click areas over the branches
-    std::array<LineItem *, kSlots> Line1{};  // the two strokes of each
-    std::array<LineItem *, kSlots> Line2{};  // slot's "open" cross
-    ValueBox *Text2 = nullptr;               // result box
+    std::array<Label *, kSlots> Label3{}; // click areas over the branches
+    std::array<LineItem *, kSlots> Line1{}; // the two strokes of each
+    std::array<LineItem *, kSlots> Line2{}; // slot's "open" cross
+    ValueBox *Text2 = nullptr; // result box
 
     Label *CAL = nullptr; // "计算"
     Label *Label1 = nullptr;
@@ -37,7 +37,7 @@ struct Elements
     Label *Label14 = nullptr;
     Label *Label15 = nullptr;
     Label *lblinfo = nullptr; // status line
-    Label *Image1 = nullptr;  // circuit drawing
+    Label *Image1 = nullptr; // circuit drawing
 
     ShapeOutline *Shape1 = nullptr;
     ShapeOutline *Shape2 = nullptr; // highlight rectangle

@@ -98,8 +98,8 @@ QPixmap pixelArt(const QImage &image, int scale)
     const QPixmap picture = QPixmap::fromImage(image);
     if (scale == 1)
         return picture;
-    QPixmap large =
-        picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QPixmap large
+        = picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     large.setDevicePixelRatio(scale);
     return large;
 }
@@ -307,7 +307,8 @@ void f_Pralvix::connectHandlers()
     for (const LinkSpec &link : kLinks) {
         // Opened by the desktop's URL handler: no shell, no command line.
         const QUrl url = *link.url;
-        connect(m_ui.*link.element, &Label::clicked, this, [url] { QDesktopServices::openUrl(url); });
+        connect(m_ui.*link.element, &Label::clicked, this,
+                [url] { QDesktopServices::openUrl(url); });
     }
 }
 
@@ -324,7 +325,8 @@ void f_Pralvix::Form_Load()
     m_ui.Label12->setText(windowTitle());
     const QCursor hand = m_ui.Label3[0]->cursor();
     setWindowIcon(iconFromCursor(hand));
-    for (Label *label : {m_ui.Label5, m_ui.Label9, m_ui.Label6, m_ui.Label10, m_ui.CAL, m_ui.Label11})
+    for (Label *label :
+         {m_ui.Label5, m_ui.Label9, m_ui.Label6, m_ui.Label10, m_ui.CAL, m_ui.Label11})
         label->setCursor(hand);
     for (int i = 0; i < kSlots; ++i) {
         m_ui.Line1[i]->setLine(layout::crossStroke1(i));
@@ -482,7 +484,7 @@ void f_Pralvix::Label12_MouseUp()
 void f_Pralvix::Label1_Click()
 {
     const double height = this->height() * twips::kPerPixel;
-    const double next = height > layout::kRollThreshold ? layout::kRolledUpHeight
-                                                        : layout::kFullHeight;
+    const double next
+        = height > layout::kRollThreshold ? layout::kRolledUpHeight : layout::kFullHeight;
     setFixedHeight(twips::toPixels(next));
 }

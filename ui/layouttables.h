@@ -80,16 +80,16 @@ inline constexpr QRect kPicture(240, 600, 4050, 4605);
 struct SlotSpec
 {
     const char16_t *text; // the value box's text as laid out
-    int crossTop;         // twips; the cross is 240 twips square
+    int crossTop; // twips; the cross is 240 twips square
     bool connectedAtStart;
 };
 inline constexpr SlotSpec kSlotSpecs[kSlots] = {
-    {u"10", 960, true},    {u"100", 1800, true},    {u"2700", 2640, false},
+    {u"10", 960, true},     {u"100", 1800, true},      {u"2700", 2640, false},
     {u"3900", 3600, false}, {u"150,000", 4440, false},
 };
 inline constexpr int kSlotPitch = 840;
-inline constexpr TextBoxSpec kValueBox{QRect(1320, 1320, 1215, 270), 0x0000FF,
-                                       {Face::Song, 10.5, false, true}};
+inline constexpr TextBoxSpec kValueBox{
+    QRect(1320, 1320, 1215, 270), 0x0000FF, {Face::Song, 10.5, false, true}};
 inline constexpr int kValueBoxMaxLength = 12;
 inline constexpr QRect kCheckBox(960, 1320, 1455, 255);
 inline constexpr QRect kClickArea(840, 960, 1455, 300);
@@ -98,8 +98,8 @@ inline constexpr double kCrossRight = 1200;
 inline constexpr double kCrossSize = 240;
 inline constexpr int kCrossPenWidth = 2; // pixels, set at start-up
 inline constexpr QRgb kCrossColour = 0xFF0000;
-inline constexpr TextBoxSpec kResultBox{QRect(2880, 3480, 2175, 405), 0x000000,
-                                        {Face::Song, 12, true, false}};
+inline constexpr TextBoxSpec kResultBox{
+    QRect(2880, 3480, 2175, 405), 0x000000, {Face::Song, 12, true, false}};
 
 QRect valueBoxRect(int slot);
 QRect checkBoxRect(int slot);
