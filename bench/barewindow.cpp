@@ -1,5 +1,6 @@
 // The floor for start-up: a bare frameless Qt window of Pralvix's size showing
-// its texts in its two faces, and nothing else.
+// its texts in its two faces, regular and bold as its design has them (each
+// weight is a font file of its own), and nothing else.
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
@@ -27,9 +28,16 @@ int main(int argc, char *argv[])
                      &window);
     text->setFont(song);
     text->move(10, 10);
+    QFont heiBold = hei;
+    heiBold.setBold(true);
     auto *buttons = new QLabel(QStringLiteral("- + x"), &window);
-    buttons->setFont(hei);
+    buttons->setFont(heiBold);
     buttons->move(300, 5);
+    QFont songBold = song;
+    songBold.setBold(true);
+    auto *title = new QLabel(QStringLiteral("Pralvix1.6(完全免费软件) 9.09Ω"), &window);
+    title->setFont(songBold);
+    title->move(10, 200);
 
     window.show();
     return QApplication::exec();
