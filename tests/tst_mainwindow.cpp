@@ -13,6 +13,8 @@ private Q_SLOTS:
 
     void windowAtStartUp();
     void slotsAtStartUp();
+    void stacking_data();
+    void stacking();
     void pointers_data();
     void pointers();
     void flagChange_data();
@@ -72,6 +74,38 @@ void TestMainWindow::slotsAtStartUp()
         QCOMPARE(ui.Text1[i]->text(), texts[i]);
         QCOMPARE(ui.Text1[i]->maxLength(), 12);
     }
+}
+
+void TestMainWindow::stacking_data()
+{
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<QString>("lower");
+
+    QTest::newRow("+ over the strip") << "Label1" << "Label12";
+    QTest::newRow("- over the strip") << "Label9" << "Label12";
+    QTest::newRow("x over the strip") << "Label10" << "Label12";
+    QTest::newRow("cross over the drawing") << "Line1(3)" << "Image1";
+    QTest::newRow("click area over the cross") << "Label3(0)" << "Line2(4)";
+    QTest::newRow("R5 click area over R1's") << "Label3(4)" << "Label3(0)";
+    QTest::newRow("result box over 计算") << "Text2" << "CAL";
+    QTest::newRow("value box over everything") << "Text1(4)" << "Label15";
+    QTest::newRow("Quellit over the frame") << "Label14" << "Shape2";
+    QTest::newRow("frame over 计算") << "Shape2" << "CAL";
+    QTest::newRow("frame over 关闭") << "Shape2" << "Label11";
+    QTest::newRow("outer frame over the e-mail line") << "Shape1" << "Label6";
+}
+
+void TestMainWindow::stacking()
+{
+    QFETCH(QString, upper);
+    QFETCH(QString, lower);
+
+    // Siblings are painted, and take the mouse, in the order of children().
+    const QObjectList children = m_fixture.window().children();
+    const qsizetype up = children.indexOf(m_fixture.window().findChild<QWidget *>(upper));
+    const qsizetype down = children.indexOf(m_fixture.window().findChild<QWidget *>(lower));
+    QVERIFY(up >= 0 && down >= 0);
+    QVERIFY2(up > down, qPrintable(upper + " lies below " + lower));
 }
 
 void TestMainWindow::pointers_data()
