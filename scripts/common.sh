@@ -23,10 +23,15 @@ ensure_packages() {
 
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev fonts-noto-cjk)
 
-# configure_and_build DIR [cmake options...]
-configure_and_build() {
+# configure DIR [cmake options...]
+configure() {
     local dir=$1
     shift
     cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
-    cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# configure_and_build DIR [cmake options...]: builds every target
+configure_and_build() {
+    configure "$@"
+    cmake --build "$1" --parallel "$(nproc)"
 }
