@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
 
 Label::Label(QWidget *parent)
     : QLabel(parent)
@@ -39,20 +40,32 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
 
 void Label::paintEvent(QPaintEvent *event)
 {
-    if (wordWrap() || text().isEmpty()) {
-        QLabel::paintEvent(event);
+    if (text().isEmpty()) {
+        QLabel::paintEvent(event); // the picture, or nothing
         return;
     }
-    // Lay one line out on its em box, as the classic Song and Hei bitmap
-    // faces do, rather than on the taller leading of today's CJK faces, so
-    // the caption and its underline fit the designed label height.
+    // Lines are laid out on their em box, as the classic Song and Hei bitmap
+    // faces do, rather than on the taller leading of today's CJK faces: the
+    // captions, their underlines and the wrapped formula line then fit the
+    // designed label heights.
     QPainter painter(this);
-    painter.setFont(font());
     painter.setPen(palette().color(foregroundRole()));
-    const QFontMetrics metrics(font());
-    const int em = font().pixelSize() > 0 ? font().pixelSize() : metrics.height();
-    const int baseline = (height() - em) / 2 + (em * 7 + 4) / 8;
-    const int textWidth = metrics.horizontalAdvance(text());
-    const int x = (alignment() & Qt::AlignHCenter) ? (width() - textWidth) / 2 : 0;
-    painter.drawText(QPoint(x, baseline), text());
+    const int em = font().pixelSize() > 0 ? font().pixelSize() : QFontMetrics(font()).height();
+    const int baselineInEm = (em * 7 + 4) / 8;
+
+    QTextLayout layout(text(), font());
+    QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width());
+        line.setPosition(QPointF(0, lines * em + baselineInEm - line.ascent()));
+        ++lines;
+    }
+    layout.endLayout();
+    // One-line labels centre their em box; wrapped ones start at the top.
+    const int top = wordWrap() ? 0 : (height() - em) / 2;
+    layout.draw(&painter, QPointF(0, top));
 }
