@@ -24,6 +24,7 @@ private Q_SLOTS:
     void altDigitClicksTheBranch();
     void enterComputes();
     void tabFollowsTheLayout();
+    void formulaLineHasRoomForFourLines();
 
 private:
     void clickBranch(int slot)
@@ -233,6 +234,34 @@ void TestSwitching::tabFollowsTheLayout()
     QCOMPARE(order,
              (QList<QWidget *>{ui.Text1[0], ui.Text1[1], ui.Text1[3], ui.Text1[4], ui.Text2,
                                ui.Text1[0]}));
+}
+
+void TestSwitching::formulaLineHasRoomForFourLines()
+{
+    // Five long values wrap to five lines, one value each; the label's design
+    // height shows three of them and the top of a fourth.
+    const Elements &ui = m_fixture.ui();
+    for (int slot = 2; slot < kSlots; ++slot)
+        clickBranch(slot);
+    for (ValueBox *box : ui.Text1)
+        box->setText(QStringLiteral("123456789012"));
+
+    // The label alone, on a transparent image: ink is whatever it paints.
+    QImage image(ui.Label2->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    ui.Label2->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    // Count the bands of rows with ink over the first digits, which have no
+    // descenders: one band a visible line.
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() / 4 && !ink; ++x)
+            ink = qAlpha(image.pixel(x, y)) != 0;
+        bands += ink && !inBand;
+        inBand = ink;
+    }
+    QCOMPARE(bands, 4);
 }
 
 QTEST_MAIN(TestSwitching)
