@@ -81,18 +81,30 @@ void TestMainWindow::stacking_data()
     QTest::addColumn<QString>("upper");
     QTest::addColumn<QString>("lower");
 
-    QTest::newRow("+ over the strip") << "Label1" << "Label12";
-    QTest::newRow("- over the strip") << "Label9" << "Label12";
-    QTest::newRow("x over the strip") << "Label10" << "Label12";
-    QTest::newRow("cross over the drawing") << "Line1(3)" << "Image1";
-    QTest::newRow("click area over the cross") << "Label3(0)" << "Line2(4)";
-    QTest::newRow("R5 click area over R1's") << "Label3(4)" << "Label3(0)";
-    QTest::newRow("result box over 计算") << "Text2" << "CAL";
-    QTest::newRow("value box over everything") << "Text1(4)" << "Label15";
-    QTest::newRow("Quellit over the frame") << "Label14" << "Shape2";
-    QTest::newRow("frame over 计算") << "Shape2" << "CAL";
-    QTest::newRow("frame over 关闭") << "Shape2" << "Label11";
-    QTest::newRow("outer frame over the e-mail line") << "Shape1" << "Label6";
+    QTest::newRow("+ over the strip") << "Label1"
+                                      << "Label12";
+    QTest::newRow("- over the strip") << "Label9"
+                                      << "Label12";
+    QTest::newRow("x over the strip") << "Label10"
+                                      << "Label12";
+    QTest::newRow("cross over the drawing") << "Line1(3)"
+                                            << "Image1";
+    QTest::newRow("click area over the cross") << "Label3(0)"
+                                               << "Line2(4)";
+    QTest::newRow("R5 click area over R1's") << "Label3(4)"
+                                             << "Label3(0)";
+    QTest::newRow("result box over 计算") << "Text2"
+                                          << "CAL";
+    QTest::newRow("value box over everything") << "Text1(4)"
+                                               << "Label15";
+    QTest::newRow("Quellit over the frame") << "Label14"
+                                            << "Shape2";
+    QTest::newRow("frame over 计算") << "Shape2"
+                                     << "CAL";
+    QTest::newRow("frame over 关闭") << "Shape2"
+                                     << "Label11";
+    QTest::newRow("outer frame over the e-mail line") << "Shape1"
+                                                      << "Label6";
 }
 
 void TestMainWindow::stacking()

@@ -228,17 +228,9 @@ void f_Pralvix::createElements()
     // Text boxes and check boxes lie above everything else; creating them
     // last also gives the Tab order Text1(0) .. Text1(4), Text2.
     for (int i = 0; i < kSlots; ++i) {
-        auto *box = new ValueBox(this);
+        ValueBox *box = createTextBox(layout::kValueBox, layout::valueBoxRect(i));
         box->setObjectName(QStringLiteral("Text1(%1)").arg(i));
         box->setAccessibleName(slotName(i));
-        box->setGeometry(twips::toPixels(QRectF(layout::valueBoxRect(i))));
-        box->setFont(layout::makeFont(layout::kValueBox.font));
-        setTextColour(box, layout::kValueBox.textColour);
-        setBackground(box, layout::kWindowBackground);
-        box->setMaxLength(layout::kValueBoxMaxLength);
-        // The CJK faces' leading is taller than the box: sit the text on the
-        // bottom so its underline stays inside.
-        box->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
         box->setText(QString::fromUtf16(layout::kSlotSpecs[i].text));
         box->setCursorPosition(0);
         m_ui.Text1[i] = box;
@@ -250,14 +242,23 @@ void f_Pralvix::createElements()
         m_ui.Check1[i] = flag;
     }
 
-    m_ui.Text2 = new ValueBox(this);
+    m_ui.Text2 = createTextBox(layout::kResultBox, layout::kResultBox.twips);
     m_ui.Text2->setObjectName(QStringLiteral("Text2"));
     m_ui.Text2->setAccessibleName(QStringLiteral("计算结果"));
-    m_ui.Text2->setGeometry(twips::toPixels(QRectF(layout::kResultBox.twips)));
-    m_ui.Text2->setFont(layout::makeFont(layout::kResultBox.font));
-    setBackground(m_ui.Text2, layout::kWindowBackground);
-    m_ui.Text2->setAlignment(Qt::AlignCenter);
     m_ui.Text2->hide();
+}
+
+ValueBox *f_Pralvix::createTextBox(const layout::TextBoxSpec &spec, const QRect &twipsRect)
+{
+    auto *box = new ValueBox(this);
+    box->setGeometry(twips::toPixels(QRectF(twipsRect)));
+    box->setFont(layout::makeFont(spec.font));
+    if (spec.textColour)
+        setTextColour(box, *spec.textColour);
+    setBackground(box, layout::kWindowBackground);
+    box->setAlignment(spec.alignment);
+    box->setMaxLength(spec.maxLength);
+    return box;
 }
 
 void f_Pralvix::stackElements(std::vector<std::pair<int, QWidget *>> ranked)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "elements.h"
+#include "layouttables.h"
 #include "resistorslot.h"
 
 #include <QPointF>
@@ -24,6 +25,7 @@ protected:
 
 private:
     void createElements();
+    ValueBox *createTextBox(const layout::TextBoxSpec &spec, const QRect &twipsRect);
     void connectHandlers();
     void stackElements(std::vector<std::pair<int, QWidget *>> ranked);
 

@@ -65,8 +65,10 @@ struct ShapeSpec
 struct TextBoxSpec
 {
     QRect twips;
-    QRgb textColour;
+    std::optional<QRgb> textColour; // none: the system's text colour
     FontSpec font;
+    Qt::Alignment alignment;
+    int maxLength; // characters
 };
 
 extern const LabelSpec kLabels[];
@@ -88,9 +90,13 @@ inline constexpr SlotSpec kSlotSpecs[kSlots] = {
     {u"3900", 3600, false}, {u"150,000", 4440, false},
 };
 inline constexpr int kSlotPitch = 840;
-inline constexpr TextBoxSpec kValueBox{
-    QRect(1320, 1320, 1215, 270), 0x0000FF, {Face::Song, 10.5, false, true}};
-inline constexpr int kValueBoxMaxLength = 12;
+// The CJK faces' leading is taller than a value box: its text sits on the
+// bottom so the underline stays inside.
+inline constexpr TextBoxSpec kValueBox{QRect(1320, 1320, 1215, 270),
+                                       0x0000FF,
+                                       {Face::Song, 10.5, false, true},
+                                       Qt::AlignLeft | Qt::AlignBottom,
+                                       12};
 inline constexpr QRect kCheckBox(960, 1320, 1455, 255);
 inline constexpr QRect kClickArea(840, 960, 1455, 300);
 inline constexpr double kCrossLeft = 960;
@@ -98,8 +104,11 @@ inline constexpr double kCrossRight = 1200;
 inline constexpr double kCrossSize = 240;
 inline constexpr int kCrossPenWidth = 2; // pixels, set at start-up
 inline constexpr QRgb kCrossColour = 0xFF0000;
-inline constexpr TextBoxSpec kResultBox{
-    QRect(2880, 3480, 2175, 405), 0x000000, {Face::Song, 12, true, false}};
+inline constexpr TextBoxSpec kResultBox{QRect(2880, 3480, 2175, 405),
+                                        std::nullopt,
+                                        {Face::Song, 12, true, false},
+                                        Qt::AlignCenter,
+                                        32767};
 
 QRect valueBoxRect(int slot);
 QRect checkBoxRect(int slot);
