@@ -172,8 +172,7 @@ void f_Pralvix::createElements()
             setTextColour(label, *spec.textColour);
         if (spec.background)
             setBackground(label, *spec.background);
-        // Long lines wrap from the top; one-line labels keep the glyphs'
-        // centre within their design height, whatever the face's leading.
+        // Wrapped text starts at the top; a single line is centred.
         label->setWordWrap(spec.wordWrap);
         label->setAlignment((spec.centred ? Qt::AlignHCenter : Qt::AlignLeft)
                             | (spec.wordWrap ? Qt::AlignTop : Qt::AlignVCenter));
