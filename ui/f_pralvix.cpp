@@ -288,11 +288,11 @@ void f_Pralvix::connectHandlers()
 
     for (const HoverSpec &spec : kHover) {
         Label *label = m_ui.*spec.element;
-        const QString status = spec.status ? QString::fromUtf16(spec.status) : QString();
-        const bool hasStatus = spec.status != nullptr;
-        connect(label, &Label::mouseMoved, this, [this, label, spec, status, hasStatus] {
-            const QString text = spec.appendCaption ? status + label->text() : status;
-            highlight(label, hasStatus ? &text : nullptr, spec.red,
+        std::optional<QString> status;
+        if (spec.status)
+            status = QString::fromUtf16(spec.status); // converted once, not on every move
+        connect(label, &Label::mouseMoved, this, [this, label, spec, status] {
+            highlight(label, spec.appendCaption ? *status + label->text() : status, spec.red,
                       twips::fromPixels(label->geometry()));
         });
     }
@@ -401,7 +401,8 @@ void f_Pralvix::Text1_Change()
     reb();
 }
 
-void f_Pralvix::highlight(QWidget *element, const QString *status, bool red, const QRectF &frame)
+void f_Pralvix::highlight(QWidget *element, const std::optional<QString> &status, bool red,
+                          const QRectF &frame)
 {
     if (status)
         setCaption(m_ui.lblinfo, *status);
@@ -420,7 +421,7 @@ void f_Pralvix::Text1_MouseMove(int index)
     const float top = float(box.top()) - 10.0f;
     const float width = float(box.width()) + 50.0f;
     const float height = float(box.height()) + 50.0f;
-    highlight(m_ui.Text1[index], &kValueBoxStatus, true, QRectF(left, top, width, height));
+    highlight(m_ui.Text1[index], kValueBoxStatus, true, QRectF(left, top, width, height));
 }
 
 void f_Pralvix::mouseMoveEvent(QMouseEvent *event)

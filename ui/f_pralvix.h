@@ -7,6 +7,8 @@
 #include <QPointF>
 #include <QWidget>
 
+#include <optional>
+
 // The main window: a frameless form with a circuit drawing of five resistor
 // branches, their value boxes, the "计算" button, the formula and status lines
 // and a home-made title strip.
@@ -43,7 +45,9 @@ private:
     void Text1_Change();
 
     // Hover feedback.
-    void highlight(QWidget *element, const QString *status, bool red, const QRectF &frame);
+    // Status text (none: the status line keeps its text), red text, frame in twips.
+    void highlight(QWidget *element, const std::optional<QString> &status, bool red,
+                   const QRectF &frame);
     void Text1_MouseMove(int index);
     void Form_MouseMove();
     void Image1_MouseMove();
