@@ -95,11 +95,10 @@ void clearOverrideCursor()
 // pixels in advance, so nothing smooths them into a blur.
 QPixmap pixelArt(const QImage &image, int scale)
 {
-    const QPixmap picture = QPixmap::fromImage(image);
     if (scale == 1)
-        return picture;
-    QPixmap large
-        = picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        return QPixmap::fromImage(image);
+    QPixmap large = QPixmap::fromImage(
+        image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     large.setDevicePixelRatio(scale);
     return large;
 }
