@@ -17,6 +17,8 @@ private Q_SLOTS:
     void stacking();
     void pointers_data();
     void pointers();
+    void facesAreSongAndHei_data();
+    void facesAreSongAndHei();
     void flagChange_data();
     void flagChange();
     void settingSameFlagRunsNothing();
@@ -148,6 +150,31 @@ void TestMainWindow::pointers()
     QCOMPARE(cursor.shape(), Qt::BitmapCursor);
     QCOMPARE(cursor.hotSpot(), QPoint(12, 1));
     QCOMPARE(cursor.pixmap().size(), QSize(32, 32));
+}
+
+void TestMainWindow::facesAreSongAndHei_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QStringList>("faces"); // the face found must be one of these
+
+    const QStringList song{"SimSun", "宋体", "Noto Serif CJK SC", "AR PL UMing CN"};
+    const QStringList hei{"SimHei", "黑体", "Noto Sans CJK SC", "WenQuanYi Zen Hei"};
+    QTest::newRow("计算") << "CAL" << song;
+    QTest::newRow("value box") << "Text1(0)" << song;
+    QTest::newRow("title strip") << "Label12" << song;
+    QTest::newRow("+") << "Label1" << hei;
+    QTest::newRow("-") << "Label9" << hei;
+}
+
+void TestMainWindow::facesAreSongAndHei()
+{
+    QFETCH(QString, element);
+    QFETCH(QStringList, faces);
+
+    // A missing font package would silently give a Latin face with boxes for
+    // the Chinese text.
+    const QFontInfo info(m_fixture.window().findChild<QWidget *>(element)->font());
+    QVERIFY2(faces.contains(info.family()), qPrintable(info.family()));
 }
 
 void TestMainWindow::flagChange_data()
