@@ -13,6 +13,7 @@ private Q_SLOTS:
     void toggle_data();
     void toggle();
     void twoClicksRestoreTheSlot();
+    void doubleClickTogglesOnce();
     void disconnectingEverySlotEmptiesTheLine();
     void switchingWithdrawsResult();
     void editWithdrawsResult_data();
@@ -76,6 +77,13 @@ void TestSwitching::twoClicksRestoreTheSlot()
     QVERIFY(ui.Text1[0]->isVisible());
     QCOMPARE(ui.Text1[0]->text(), QStringLiteral("47"));
     QCOMPARE(ui.Label2->text(), QStringLiteral("47// 100"));
+}
+
+void TestSwitching::doubleClickTogglesOnce()
+{
+    QTest::mouseDClick(m_fixture.handle(), Qt::LeftButton, {}, centreOf(m_fixture.ui().Label3[2]));
+    QVERIFY(m_fixture.ui().Check1[2]->isChecked());
+    QCOMPARE(m_fixture.ui().Label2->text(), QStringLiteral("10// 100// 2700"));
 }
 
 void TestSwitching::disconnectingEverySlotEmptiesTheLine()

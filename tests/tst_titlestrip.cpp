@@ -43,6 +43,7 @@ private Q_SLOTS:
     void closeButtons();
     void links_data();
     void links();
+    void doubleClickOpensOnce();
 
 private:
     QPoint onStrip(int x) const
@@ -250,6 +251,15 @@ void TestTitleStrip::links()
     }
     QVERIFY(m_fixture.window().isVisible());
     QCOMPARE(moved(), QPoint(0, 0));
+}
+
+void TestTitleStrip::doubleClickOpensOnce()
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    QTest::mouseDClick(handle(), Qt::LeftButton, {}, centreOf(m_fixture.ui().Label8));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(catcher.opened, QList<QUrl>{authorinfo::morvanePageUrl});
 }
 
 QTEST_MAIN(TestTitleStrip)

@@ -38,6 +38,13 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
     }
 }
 
+void Label::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // As on the classic forms, the second press of a double-click is no new
+    // press: it neither clicks (a link opens once) nor takes hold of the strip.
+    event->accept();
+}
+
 void Label::paintEvent(QPaintEvent *event)
 {
     if (text().isEmpty()) {
