@@ -14,16 +14,16 @@ LineItem::LineItem(QColor colour, QWidget *parent)
 void LineItem::setLine(const QLineF &twips)
 {
     m_line = twips;
-    updateGeometry();
+    fitToLine();
 }
 
 void LineItem::setPenWidth(int pixels)
 {
     m_penWidth = pixels;
-    updateGeometry();
+    fitToLine();
 }
 
-void LineItem::updateGeometry()
+void LineItem::fitToLine()
 {
     // Cover the line's bounding box plus room for the pen on every side.
     const QRect box = twips::toPixels(QRectF(m_line.p1(), m_line.p2()).normalized());

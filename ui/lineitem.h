@@ -22,7 +22,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void updateGeometry();
+    void fitToLine();
 
     QColor m_colour;
     QLineF m_line;
