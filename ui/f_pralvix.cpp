@@ -5,6 +5,8 @@
 #include "calcparallel.h"
 #include "layouttables.h"
 #include "pictures.h"
+#include "scalewatcher.h"
+#include "systemmove.h"
 #include "twips.h"
 
 #include <QDesktopServices>
@@ -91,46 +93,6 @@ void clearOverrideCursor()
         QGuiApplication::restoreOverrideCursor();
 }
 
-// The pictures are pixel art: on a high-DPI screen they are enlarged by whole
-// pixels in advance, so nothing smooths them into a blur.
-QPixmap pixelArt(const QImage &image, int scale)
-{
-    if (scale == 1)
-        return QPixmap::fromImage(image);
-    QPixmap large = QPixmap::fromImage(
-        image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    large.setDevicePixelRatio(scale);
-    return large;
-}
-
-int pixelArtScale(qreal devicePixelRatio)
-{
-    return std::max(1, int(std::ceil(devicePixelRatio)));
-}
-
-// X11 takes a cursor's hot spot in the image's own pixels.
-QCursor makeHandCursor(int scale)
-{
-    const int hotSpotScale = QGuiApplication::platformName() == QLatin1String("xcb") ? scale : 1;
-    return QCursor(pixelArt(pictures::hand(), scale), pictures::kHandHotSpot.x() * hotSpotScale,
-                   pictures::kHandHotSpot.y() * hotSpotScale);
-}
-
-// The window's icon from the hand pointer, with a sharp image for each scale.
-QIcon iconFromCursor(const QCursor &cursor)
-{
-    const QPixmap picture = cursor.pixmap();
-    QIcon icon;
-    if (picture.devicePixelRatio() > 1) {
-        QPixmap base = picture.scaled(picture.deviceIndependentSize().toSize(),
-                                      Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        base.setDevicePixelRatio(1);
-        icon.addPixmap(base);
-    }
-    icon.addPixmap(picture);
-    return icon;
-}
-
 QString slotName(int slot)
 {
     return QStringLiteral("R%1").arg(slot + 1);
@@ -144,14 +106,17 @@ f_Pralvix::f_Pralvix(QWidget *parent)
     setObjectName(QStringLiteral("f_Pralvix"));
     setWindowTitle(QStringLiteral("Pralvix1.6(完全免费软件)"));
     setFixedSize(twips::toPixels(QRectF(layout::kWindow)).size());
-    setBackground(this, layout::kWindowBackground);
+    setPalette(layout::makePalette());
+    setAutoFillBackground(true);
     setMouseTracking(true);
 
     createElements();
     connectHandlers();
     Form_Load();
+    connect(m_scaleWatcher, &ScaleWatcher::scaleChanged, this, &f_Pralvix::applyPictureScale);
 
-    if (const QScreen *screen = this->screen())
+    // Centred on the screen; where the window system places windows, it does.
+    if (const QScreen *screen = this->screen(); screen && !windowSystemPlacesWindows())
         move(screen->geometry().center() - rect().center());
 }
 
@@ -194,8 +159,9 @@ void f_Pralvix::createElements()
 
     m_ui.Image1 = new Label(this);
     m_ui.Image1->setObjectName(QStringLiteral("Image1"));
-    const int scale = pixelArtScale(devicePixelRatio());
-    m_ui.Image1->setPixmap(pixelArt(pictures::circuit(), scale));
+    m_scaleWatcher = new ScaleWatcher(this);
+    const int scale = m_scaleWatcher->scale();
+    m_ui.Image1->setPixmap(pictures::pixelArt(pictures::circuit(), scale));
     m_ui.Image1->setGeometry(twips::toPixels(QRectF(layout::kPicture)));
     ranked.emplace_back(layout::kPictureRank * 10, m_ui.Image1);
 
@@ -219,7 +185,7 @@ void f_Pralvix::createElements()
         m_ui.Line2[i]->setLine(layout::crossStroke2(i));
         ranked.emplace_back(layout::kCrossRank * 10 + 2 * (kSlots - 1 - i), m_ui.Line2[i]);
     }
-    m_ui.Label3[0]->setCursor(makeHandCursor(scale));
+    m_ui.Label3[0]->setCursor(pictures::handCursor(scale));
 
     stackElements(std::move(ranked));
 
@@ -323,9 +289,8 @@ void f_Pralvix::Form_Load()
 {
     m_ui.Label12->setText(windowTitle());
     const QCursor hand = m_ui.Label3[0]->cursor();
-    setWindowIcon(iconFromCursor(hand));
-    for (Label *label :
-         {m_ui.Label5, m_ui.Label9, m_ui.Label6, m_ui.Label10, m_ui.CAL, m_ui.Label11})
+    setWindowIcon(pictures::iconFromCursor(hand));
+    for (Label *label : handPointerLabels())
         label->setCursor(hand);
     for (int i = 0; i < kSlots; ++i) {
         m_ui.Line1[i]->setLine(layout::crossStroke1(i));
@@ -339,6 +304,24 @@ void f_Pralvix::Form_Load()
     }
     for (int i = 1; i < kSlots; ++i)
         m_ui.Label3[i]->setCursor(hand);
+}
+
+std::array<Label *, 6> f_Pralvix::handPointerLabels() const
+{
+    return {m_ui.Label5, m_ui.Label9, m_ui.Label6, m_ui.Label10, m_ui.CAL, m_ui.Label11};
+}
+
+void f_Pralvix::applyPictureScale(int scale)
+{
+    // The pictures follow the screen's scale: the drawing, and the hand
+    // pointer wherever start-up put it, window icon included.
+    m_ui.Image1->setPixmap(pictures::pixelArt(pictures::circuit(), scale));
+    const QCursor hand = pictures::handCursor(scale);
+    setWindowIcon(pictures::iconFromCursor(hand));
+    for (Label *label : handPointerLabels())
+        label->setCursor(hand);
+    for (Label *area : m_ui.Label3)
+        area->setCursor(hand);
 }
 
 void f_Pralvix::Check1_Click(int index)
@@ -458,11 +441,9 @@ void f_Pralvix::Label12_MouseDown(QPointF position)
 {
     if (grabX != 0)
         return;
-    // Where the window system places windows itself (Wayland), hand the drag over.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        if (QWindow *window = windowHandle(); window && window->startSystemMove())
-            return;
-    }
+    // Where the window system places windows itself (Wayland), it drags them.
+    if (startSystemMove(this))
+        return;
     grabX = float(position.x());
     grabY = float(position.y());
 }

@@ -7,7 +7,10 @@
 #include <QPointF>
 #include <QWidget>
 
+#include <array>
 #include <optional>
+
+class ScaleWatcher;
 
 // The main window: a frameless form with a circuit drawing of five resistor
 // branches, their value boxes, the "计算" button, the formula and status lines
@@ -30,6 +33,8 @@ private:
     ValueBox *createTextBox(const layout::TextBoxSpec &spec, const QRect &twipsRect);
     void connectHandlers();
     void stackElements(std::vector<std::pair<int, QWidget *>> ranked);
+    std::array<Label *, 6> handPointerLabels() const;
+    void applyPictureScale(int scale);
 
     // Start-up and the connected flags.
     void Form_Load();
@@ -60,6 +65,7 @@ private:
     void Label1_Click();
 
     Elements m_ui;
+    ScaleWatcher *m_scaleWatcher = nullptr;
     float grabX = 0; // where a title-strip drag took hold, in twips; 0: no drag
     float grabY = 0;
 };

@@ -88,6 +88,31 @@ QLineF crossStroke2(int slot)
     return QLineF(kCrossRight, top, kCrossLeft, top + kCrossSize);
 }
 
+QPalette makePalette()
+{
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    const QColor grey(kWindowBackground);
+    QPalette palette;
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        if (role != QPalette::NoRole)
+            palette.setColor(QPalette::All, QPalette::ColorRole(role), black);
+    }
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button,
+                                     QPalette::AlternateBase, QPalette::Midlight})
+        palette.setColor(QPalette::All, role, grey);
+    for (QPalette::ColorRole role :
+         {QPalette::Light, QPalette::BrightText, QPalette::HighlightedText, QPalette::ToolTipBase})
+        palette.setColor(QPalette::All, role, white);
+    palette.setColor(QPalette::All, QPalette::Mid, QColor(0xA0A0A0));
+    palette.setColor(QPalette::All, QPalette::Dark, QColor(0x808080));
+    palette.setColor(QPalette::All, QPalette::PlaceholderText, QColor(0x808080));
+    palette.setColor(QPalette::All, QPalette::Highlight, QColor(0x000080));
+    palette.setColor(QPalette::All, QPalette::Link, QColor(kBlue));
+    palette.setColor(QPalette::All, QPalette::LinkVisited, QColor(0x800080));
+    return palette;
+}
+
 QFont makeFont(const FontSpec &spec)
 {
     // Windows' names first, then the faces Debian's CJK font packages bring.

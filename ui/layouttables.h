@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QLineF>
+#include <QPalette>
 #include <QRect>
 #include <QRgb>
 
@@ -25,6 +26,11 @@ struct FontSpec
 };
 
 QFont makeFont(const FontSpec &spec);
+
+// The window's own colours for every role, so no desktop palette (a dark
+// scheme, say) reaches the design's fixed grounds. The system colours of the
+// design resolve to their normal black; selections are the classic navy.
+QPalette makePalette();
 
 inline constexpr QRect kWindow(0, 0, 5715, 7440);
 inline constexpr QRgb kWindowBackground = 0xC0C0C0;

@@ -1,5 +1,9 @@
 #include "pictures.h"
 
+#include <QGuiApplication>
+#include <QIconEngine>
+#include <QPainter>
+
 // XPM is C source: compiled in, the pictures load without the image-format
 // plugin lookup that reading them from a file or a resource sets off, which
 // costs start-up time and several megabytes.
@@ -16,6 +20,77 @@ QImage circuit()
 QImage hand()
 {
     return QImage(hand_xpm);
+}
+
+namespace {
+
+class PixelArtIconEngine : public QIconEngine
+{
+public:
+    explicit PixelArtIconEngine(QImage image)
+        : m_image(std::move(image))
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        QPixmap picture = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
+        picture.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect, picture);
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        if (size == m_image.size())
+            return QPixmap::fromImage(m_image);
+        return QPixmap::fromImage(
+            m_image.scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation));
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        return m_image.size().scaled(size, Qt::KeepAspectRatio);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {m_image.size()}; }
+    QIconEngine *clone() const override { return new PixelArtIconEngine(m_image); }
+    QString key() const override { return QStringLiteral("pixelart"); }
+
+private:
+    QImage m_image;
+};
+
+} // namespace
+
+QPixmap pixelArt(const QImage &image, int scale)
+{
+    if (scale == 1)
+        return QPixmap::fromImage(image);
+    QPixmap large = QPixmap::fromImage(
+        image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    large.setDevicePixelRatio(scale);
+    return large;
+}
+
+QCursor handCursor(int scale)
+{
+    // X11 takes a cursor's hot spot in the image's own pixels.
+    const int hotSpotScale = QGuiApplication::platformName() == QLatin1String("xcb") ? scale : 1;
+    return QCursor(pixelArt(hand(), scale), kHandHotSpot.x() * hotSpotScale,
+                   kHandHotSpot.y() * hotSpotScale);
+}
+
+QIcon iconFromCursor(const QCursor &cursor)
+{
+    const QPixmap picture = cursor.pixmap();
+    QImage image = picture.toImage();
+    if (picture.devicePixelRatio() != 1) {
+        image = image.scaled(picture.deviceIndependentSize().toSize(), Qt::IgnoreAspectRatio,
+                             Qt::FastTransformation);
+        image.setDevicePixelRatio(1);
+    }
+    return QIcon(new PixelArtIconEngine(std::move(image)));
 }
 
 } // namespace pictures

@@ -1,0 +1,56 @@
+#include "scalewatcher.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+ScaleWatcher::ScaleWatcher(QWidget *window)
+    : QObject(window)
+    , m_window(window)
+    , m_scale(pixelArtScale(window->devicePixelRatio()))
+{
+    window->installEventFilter(this);
+    follow();
+}
+
+int ScaleWatcher::pixelArtScale(qreal devicePixelRatio)
+{
+    return std::max(1, int(std::ceil(devicePixelRatio - 0.01)));
+}
+
+bool ScaleWatcher::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window
+        && (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show))
+        follow();
+    return false;
+}
+
+void ScaleWatcher::follow()
+{
+    // A scale change on the same screen shows as a change of its logical DPI
+    // (X11, Windows) or of its logical geometry (Wayland outputs).
+    if (QScreen *screen = m_window->screen(); screen != m_screen) {
+        disconnect(m_dpi);
+        disconnect(m_geometry);
+        m_screen = screen;
+        if (screen) {
+            m_dpi
+                = connect(screen, &QScreen::logicalDotsPerInchChanged, this, &ScaleWatcher::check);
+            m_geometry = connect(screen, &QScreen::geometryChanged, this, &ScaleWatcher::check);
+        }
+    }
+    check();
+}
+
+void ScaleWatcher::check()
+{
+    const int scale = pixelArtScale(m_window->devicePixelRatio());
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    Q_EMIT scaleChanged(scale);
+}
