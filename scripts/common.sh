@@ -21,7 +21,8 @@ ensure_packages() {
         "${missing[@]}"
 }
 
-BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev fonts-noto-cjk)
+# qt6-wayland: on a Wayland desktop Qt draws natively instead of through XWayland.
+BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-wayland fonts-noto-cjk)
 
 # configure DIR [cmake options...]
 configure() {

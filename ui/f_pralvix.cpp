@@ -3,6 +3,7 @@
 #include "authorinfo.h"
 #include "buildformula.h"
 #include "calcparallel.h"
+#include "errorbox.h"
 #include "layouttables.h"
 #include "pictures.h"
 #include "scalewatcher.h"
@@ -11,7 +12,6 @@
 
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QShortcut>
@@ -160,7 +160,7 @@ void f_Pralvix::createElements()
     m_ui.Image1 = new Label(this);
     m_ui.Image1->setObjectName(QStringLiteral("Image1"));
     m_scaleWatcher = new ScaleWatcher(this);
-    const int scale = m_scaleWatcher->scale();
+    const qreal scale = m_scaleWatcher->scale();
     m_ui.Image1->setPixmap(pictures::pixelArt(pictures::circuit(), scale));
     m_ui.Image1->setGeometry(twips::toPixels(QRectF(layout::kPicture)));
     ranked.emplace_back(layout::kPictureRank * 10, m_ui.Image1);
@@ -289,7 +289,7 @@ void f_Pralvix::Form_Load()
 {
     m_ui.Label12->setText(windowTitle());
     const QCursor hand = m_ui.Label3[0]->cursor();
-    setWindowIcon(pictures::iconFromCursor(hand));
+    setWindowIcon(pictures::handIcon()); // the picture of Label3(0)'s pointer
     for (Label *label : handPointerLabels())
         label->setCursor(hand);
     for (int i = 0; i < kSlots; ++i) {
@@ -311,13 +311,12 @@ std::array<Label *, 6> f_Pralvix::handPointerLabels() const
     return {m_ui.Label5, m_ui.Label9, m_ui.Label6, m_ui.Label10, m_ui.CAL, m_ui.Label11};
 }
 
-void f_Pralvix::applyPictureScale(int scale)
+void f_Pralvix::applyPictureScale(qreal scale)
 {
     // The pictures follow the screen's scale: the drawing, and the hand
     // pointer wherever start-up put it, window icon included.
     m_ui.Image1->setPixmap(pictures::pixelArt(pictures::circuit(), scale));
     const QCursor hand = pictures::handCursor(scale);
-    setWindowIcon(pictures::iconFromCursor(hand));
     for (Label *label : handPointerLabels())
         label->setCursor(hand);
     for (Label *area : m_ui.Label3)
@@ -343,9 +342,7 @@ void f_Pralvix::CAL_Click()
 {
     const CalcResult result = calcParallel(currentSlots(), numberLocale(QLocale::system()));
     if (!result.ok()) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral(" 错误"),
-                        result.description() + QLatin1Char('.'), QMessageBox::Ok, this);
-        box.exec();
+        showErrorBox(this, QStringLiteral(" 错误"), result.description() + QLatin1Char('.'));
         return;
     }
     m_ui.Text2->setText(result.display);

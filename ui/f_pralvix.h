@@ -34,7 +34,7 @@ private:
     void connectHandlers();
     void stackElements(std::vector<std::pair<int, QWidget *>> ranked);
     std::array<Label *, 6> handPointerLabels() const;
-    void applyPictureScale(int scale);
+    void applyPictureScale(qreal scale);
 
     // Start-up and the connected flags.
     void Form_Load();

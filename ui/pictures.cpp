@@ -63,34 +63,30 @@ private:
 
 } // namespace
 
-QPixmap pixelArt(const QImage &image, int scale)
+QPixmap pixelArt(const QImage &image, qreal scale)
 {
     if (scale == 1)
         return QPixmap::fromImage(image);
-    QPixmap large = QPixmap::fromImage(
-        image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    // Exactly the screen's pixels: a picture of another ratio would be
+    // rescaled, smoothly, when drawn.
+    QPixmap large = QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                           .scaled((QSizeF(image.size()) * scale).toSize(),
+                                                   Qt::IgnoreAspectRatio, Qt::FastTransformation));
     large.setDevicePixelRatio(scale);
     return large;
 }
 
-QCursor handCursor(int scale)
+QCursor handCursor(qreal scale)
 {
     // X11 takes a cursor's hot spot in the image's own pixels.
-    const int hotSpotScale = QGuiApplication::platformName() == QLatin1String("xcb") ? scale : 1;
-    return QCursor(pixelArt(hand(), scale), kHandHotSpot.x() * hotSpotScale,
-                   kHandHotSpot.y() * hotSpotScale);
+    const qreal hotSpotScale = QGuiApplication::platformName() == QLatin1String("xcb") ? scale : 1;
+    return QCursor(pixelArt(hand(), scale), qRound(kHandHotSpot.x() * hotSpotScale),
+                   qRound(kHandHotSpot.y() * hotSpotScale));
 }
 
-QIcon iconFromCursor(const QCursor &cursor)
+QIcon handIcon()
 {
-    const QPixmap picture = cursor.pixmap();
-    QImage image = picture.toImage();
-    if (picture.devicePixelRatio() != 1) {
-        image = image.scaled(picture.deviceIndependentSize().toSize(), Qt::IgnoreAspectRatio,
-                             Qt::FastTransformation);
-        image.setDevicePixelRatio(1);
-    }
-    return QIcon(new PixelArtIconEngine(std::move(image)));
+    return QIcon(new PixelArtIconEngine(hand()));
 }
 
 } // namespace pictures

@@ -4,21 +4,13 @@
 #include <QScreen>
 #include <QWidget>
 
-#include <algorithm>
-#include <cmath>
-
 ScaleWatcher::ScaleWatcher(QWidget *window)
     : QObject(window)
     , m_window(window)
-    , m_scale(pixelArtScale(window->devicePixelRatio()))
+    , m_scale(window->devicePixelRatio())
 {
     window->installEventFilter(this);
     follow();
-}
-
-int ScaleWatcher::pixelArtScale(qreal devicePixelRatio)
-{
-    return std::max(1, int(std::ceil(devicePixelRatio - 0.01)));
 }
 
 bool ScaleWatcher::eventFilter(QObject *watched, QEvent *event)
@@ -48,7 +40,7 @@ void ScaleWatcher::follow()
 
 void ScaleWatcher::check()
 {
-    const int scale = pixelArtScale(m_window->devicePixelRatio());
+    const qreal scale = m_window->devicePixelRatio();
     if (scale == m_scale)
         return;
     m_scale = scale;

@@ -7,8 +7,8 @@
 class QScreen;
 class QWidget;
 
-// Tells when the whole-pixel scale of a window's pixel art changes: the
-// window moved to a screen of another scale, or its screen's scale changed.
+// Tells when a window's device pixel ratio changes: the window moved to a
+// screen of another scale, or its screen's scale changed.
 class ScaleWatcher : public QObject
 {
     Q_OBJECT
@@ -16,13 +16,10 @@ class ScaleWatcher : public QObject
 public:
     explicit ScaleWatcher(QWidget *window);
 
-    int scale() const { return m_scale; }
-
-    // Pixel art is enlarged by whole pixels: 1.25 and 1.5 take the 2x picture.
-    static int pixelArtScale(qreal devicePixelRatio);
+    qreal scale() const { return m_scale; }
 
 Q_SIGNALS:
-    void scaleChanged(int scale);
+    void scaleChanged(qreal scale);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -35,5 +32,5 @@ private:
     QPointer<QScreen> m_screen;
     QMetaObject::Connection m_dpi;
     QMetaObject::Connection m_geometry;
-    int m_scale;
+    qreal m_scale;
 };

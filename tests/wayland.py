@@ -1,0 +1,219 @@
+#!/usr/bin/env python3
+"""The real program on a real Wayland compositor, used as a person would.
+
+weston runs its x11 backend inside a private Xvfb: the outer Xvfb's
+coordinates are the compositor's, so xdotool there moves weston's pointer and
+a screenshot of it shows what weston draws. The program gets WAYLAND_DISPLAY
+and no QT_QPA_PLATFORM, as on a Wayland desktop; its texts are read over the
+accessibility bus.
+
+Usage (a session bus is needed): dbus-run-session -- python3 wayland.py PROGRAM
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+from desktop import Screenshot, Tally, application, find, labels, text_of, wait_for, \
+    wait_find, walk, xdotool
+
+WINDOW = 0xC0C0C0
+STRIP = 0x8080FF
+RED = 0xFF0000
+# Places in the window, in pixels (the layout's twips / 15).
+STRIP_GRIP = (100, 15)
+CALCULATE = (284, 240)
+CLOSE_BUTTON = (320, 396)
+CLOSE_RECT = (280, 384, 81, 25)
+PLUS = (333, 17)
+PLUS_ELSEWHERE = (341, 19)  # far enough from the first click to be no double-click
+X_BUTTON = (361, 17)
+R1_BOX = (100, 97)
+
+tally = Tally()
+
+
+def start_xvfb(work):
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
+                             "-nolisten", "tcp"], pass_fds=[write],
+                            stderr=open(os.path.join(work, "xvfb.log"), "w"))
+    os.close(write)
+    with os.fdopen(read) as pipe:
+        return xvfb, ":" + pipe.readline().strip()
+
+
+def start_weston(work, outer, runtime):
+    ini = os.path.join(work, "weston.ini")
+    with open(ini, "w") as f:
+        f.write("[core]\nidle-time=0\n"
+                "[shell]\nanimation=none\nstartup-animation=none\nclose-animation=none\n"
+                "focus-animation=none\npanel-position=none\n"
+                "[input-method]\npath=\n")
+    socket = "pralvix-test-%d" % os.getpid()
+    log = os.path.join(work, "weston.log")
+    env = dict(os.environ, DISPLAY=outer, XDG_RUNTIME_DIR=runtime)
+    env.pop("WAYLAND_DISPLAY", None)
+    weston = subprocess.Popen(["weston", "--backend=x11-backend.so", "--use-pixman",
+                               "--width=1024", "--height=768", "--socket=" + socket,
+                               "--xwayland", "--config=" + ini], env=env,
+                              stdout=open(log, "w"), stderr=subprocess.STDOUT)
+    xwayland = wait_for(lambda: xserver_in(log), 20)
+    if not os.path.exists(os.path.join(runtime, socket)) or not xwayland:
+        raise RuntimeError("weston did not start:\n" + open(log).read())
+    return weston, socket, xwayland
+
+
+def xserver_in(log):
+    for line in open(log):
+        if "xserver listening on display" in line:
+            return line.split()[-1]
+    return None
+
+
+def find_window(outer):
+    """The window's top-left corner on the screen, from its title strip."""
+    def look():
+        found = Screenshot(outer).find_run(STRIP, 300)
+        return found and (found[0], found[1] - 8)
+    return wait_for(look, 15)
+
+
+def window_size(shot, left, top):
+    """Width and height of the window's grey, measured from its corner down
+    both side margins (weston draws the pointer into the picture, and it can
+    cover one of them)."""
+    width = 0
+    while shot.pixel(left + width, top + 3) == WINDOW:
+        width += 1
+    heights = []
+    for column in (left + 2, left + 378):
+        height = 0
+        while shot.pixel(column, top + height) == WINDOW or 8 <= height <= 28:
+            height += 1
+        heights.append(height)
+    return width, max(heights)
+
+
+def click(outer, at, corner):
+    xdotool(outer, "mousemove", corner[0] + at[0], corner[1] + at[1], "click", 1)
+
+
+def settled_size(outer, corner, expected):
+    got = wait_for(lambda: window_size(Screenshot(outer), *corner) == expected and expected, 10)
+    return got or window_size(Screenshot(outer), *corner)
+
+
+def main(program):
+    work = tempfile.mkdtemp(prefix="pralvix-wayland-")
+    runtime = os.path.join(work, "runtime")
+    os.mkdir(runtime, 0o700)
+    processes = []
+    try:
+        xvfb, outer = start_xvfb(work)
+        processes.append(xvfb)
+        weston, socket, xwayland = start_weston(work, outer, runtime)
+        processes.append(weston)
+
+        env = dict(os.environ, WAYLAND_DISPLAY=socket, XDG_RUNTIME_DIR=runtime,
+                   DISPLAY=xwayland, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env.pop("QT_QPA_PLATFORM", None)
+        errors = os.path.join(work, "program.log")
+        program = subprocess.Popen([program], env=env, stderr=open(errors, "w"))
+        processes.append(program)
+
+        corner = find_window(outer)
+        if not tally.check("the window appears", True, corner is not None):
+            return
+        app = wait_for(lambda: application(program.pid))
+        if not tally.check("the program is on the accessibility bus", True, app is not None):
+            return
+
+        log = open(errors).read()
+        tally.check("no platform plugin warning", False, "platform plugin" in log)
+        on_xwayland = subprocess.run(["xdotool", "search", "--name", "^Pralvix"],
+                                     env=dict(os.environ, DISPLAY=xwayland),
+                                     capture_output=True, text=True).stdout.strip()
+        tally.check("a native Wayland window, not one on XWayland", "", on_xwayland)
+
+        shot = Screenshot(outer)
+        tally.check("frameless: nothing drawn above the window",
+                    False, shot.pixel(corner[0] + 2, corner[1] - 1) in (WINDOW, STRIP))
+        tally.check("381 x 496", (381, 496), window_size(shot, *corner))
+
+        click(outer, CALCULATE, corner)
+        result = wait_find(app, pyatspi.ROLE_TEXT, "计算结果")
+        tally.check("计算 gives 9.09Ω", "9.09Ω",
+                    wait_for(lambda: text_of(result) == "9.09Ω" and "9.09Ω", 10)
+                    or text_of(result))
+
+        # Drag the strip 60 pixels left and 40 down, in steps.
+        x, y = corner[0] + STRIP_GRIP[0], corner[1] + STRIP_GRIP[1]
+        xdotool(outer, "mousemove", x, y, "mousedown", 1, "sleep", 0.2,
+                "mousemove", x - 20, y + 10, "sleep", 0.2, "mousemove", x - 60, y + 40,
+                "sleep", 0.2, "mouseup", 1)
+        moved = (corner[0] - 60, corner[1] + 40)
+        tally.check("a drag moves the window by the pointer's travel", moved,
+                    wait_for(lambda: find_window(outer) == moved and moved, 10)
+                    or find_window(outer))
+        corner = moved
+
+        # Straight from the drag onto 关闭, with no click in between.
+        xdotool(outer, "mousemove", corner[0] + CLOSE_BUTTON[0] - 3,
+                corner[1] + CLOSE_BUTTON[1], "sleep", 0.2, "mousemove",
+                corner[0] + CLOSE_BUTTON[0], corner[1] + CLOSE_BUTTON[1])
+        tally.check("right after the drag, 关闭 writes its status text", True,
+                    bool(wait_for(lambda: "关闭程序    " in labels(app), 10)))
+        red = wait_for(lambda: Screenshot(outer).count(
+            RED, corner[0] + CLOSE_RECT[0], corner[1] + CLOSE_RECT[1], CLOSE_RECT[2],
+            CLOSE_RECT[3]) > 20, 10)
+        tally.check("right after the drag, 关闭 turns red", True, bool(red))
+
+        click(outer, PLUS, corner)
+        tally.check("+ rolls up", (381, 30), settled_size(outer, corner, (381, 30)))
+        click(outer, PLUS_ELSEWHERE, corner)
+        tally.check("+ rolls down", (381, 496), settled_size(outer, corner, (381, 496)))
+
+        # A value that is not a number: the error box, wide enough that the
+        # title bar Qt draws (an icon and three buttons, about 110 pixels)
+        # leaves its title " 错误" whole.
+        xdotool(outer, "mousemove", corner[0] + R1_BOX[0], corner[1] + R1_BOX[1], "click", 1,
+                "key", "ctrl+a", "type", "abc")
+        click(outer, CALCULATE, corner)
+        dialog = wait_for(lambda: find(app, pyatspi.ROLE_DIALOG) or find(app, pyatspi.ROLE_ALERT),
+                          10)
+        if tally.check("an error box opens", True, dialog is not None):
+            tally.check("its title", " 错误", dialog.name)
+            texts = {node.name for node in walk(dialog) if node.getRole() == pyatspi.ROLE_LABEL}
+            tally.check("its text", True, "类型不匹配." in texts)
+            width = dialog.queryComponent().getExtents(pyatspi.WINDOW_COORDS).width
+            tally.check("it is wide enough for its title bar", True, width >= 180)
+            subprocess.run(["import", "-window", "root", "wayland-error-box.png"],
+                           env=dict(os.environ, DISPLAY=outer))
+            xdotool(outer, "key", "Return")
+            wait_for(lambda: not find(app, pyatspi.ROLE_ALERT), 10)
+
+        click(outer, X_BUTTON, corner)
+        try:
+            status = program.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            status = "still running"
+        tally.check("x ends the program with status 0", 0, status)
+    finally:
+        for process in reversed(processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main(os.path.abspath(sys.argv[1]))
+    sys.exit(tally.summary())
