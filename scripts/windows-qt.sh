@@ -64,3 +64,19 @@ EOF
     cmake --install "$work/build"
     rm -rf "$work"
 }
+
+# configure_windows BUILD_DIR: the program and its tests for Windows, warnings
+# as errors, against the cached Qt.
+configure_windows() {
+    local qt
+    qt=$(windows_qt_prefix)
+    configure "$1" -DCMAKE_BUILD_TYPE=Release -DPRALVIX_WERROR=ON \
+        -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \
+        -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+}
+
+# run_windows_tests BUILD_DIR: every Windows suite under Wine.
+run_windows_tests() {
+    (cd "$1" && ctest --output-on-failure)
+}

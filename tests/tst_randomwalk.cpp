@@ -67,7 +67,7 @@ QString TestRandomWalk::checkInvariants() const
     if (ui.Label2->text() != formula)
         return QStringLiteral("formula line %1, expected %2").arg(ui.Label2->text(), formula);
     if (!ui.Text2->isHidden()) {
-        const QString truth = calcParallel(slots, numberLocale(QLocale::system())).display;
+        const QString truth = calcParallel(slots, numberLocale(QLocale())).display;
         if (ui.Text2->text() != truth)
             return QStringLiteral("result %1 shown, the slots give %2")
                 .arg(ui.Text2->text(), truth);

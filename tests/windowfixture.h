@@ -16,6 +16,8 @@ class WindowFixture
 public:
     void open()
     {
+        // The number conventions the expected texts are written in.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         m_window = std::make_unique<f_Pralvix>();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

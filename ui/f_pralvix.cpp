@@ -340,7 +340,7 @@ void f_Pralvix::Check1_Click(int index)
 
 void f_Pralvix::CAL_Click()
 {
-    const CalcResult result = calcParallel(currentSlots(), numberLocale(QLocale::system()));
+    const CalcResult result = calcParallel(currentSlots(), numberLocale(QLocale()));
     if (!result.ok()) {
         showErrorBox(this, QStringLiteral(" 错误"), result.description() + QLatin1Char('.'));
         return;
