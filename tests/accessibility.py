@@ -1,128 +1,203 @@
 #!/usr/bin/env python3
-"""Reads the real window through the accessibility bus, as a screen reader
-would, after real clicks and typing.
+"""Uses the real window through the accessibility bus, as a screen reader
+and its user would: reads it after real clicks and typing, then drives a
+whole calculation, the window commands and a link through actions alone.
 
 Usage (a session bus and an X server are needed):
   dbus-run-session -- xvfb-run -a python3 accessibility.py PROGRAM
 """
 import os
+import stat
 import subprocess
 import sys
-import time
+import tempfile
 
 import pyatspi
+from gi.repository import GLib
 
-passed = failed = 0
+from desktop import Tally, application, centre, find, labels, text_of, wait_find, wait_for, \
+    walk
 
-
-def check(name, expected, actual):
-    global passed, failed
-    if expected == actual:
-        passed += 1
-        print("PASS   : " + name)
-    else:
-        failed += 1
-        print("FAIL!  : %s: expected %r, got %r" % (name, expected, actual))
-
-
-def wait_for(what, timeout=15.0):
-    end = time.time() + timeout
-    while time.time() < end:
-        found = what()
-        if found:
-            return found
-        time.sleep(0.1)
-    return None
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def application(pid):
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
-
-
-def find(app, role, name=None):
-    for node in walk(app):
-        if node.getRole() == role and (name is None or node.name == name):
-            return node
-    return None
-
-
-def text_of(node):
-    return node.queryText().getText(0, -1)
-
-
-def labels(app):
-    return {node.name for node in walk(app) if node.getRole() == pyatspi.ROLE_LABEL}
-
-
-def centre(node):
-    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return box.x + box.width // 2, box.y + box.height // 2
+tally = Tally()
+DISPLAY = os.environ.get("DISPLAY", "")
 
 
 def xdotool(*args):
     subprocess.run(["xdotool"] + [str(a) for a in args], check=True)
 
 
-def main():
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+def start(env_extra=None):
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+               **(env_extra or {}))
     program = subprocess.Popen([sys.argv[1]], env=env)
+    app = wait_for(lambda: application(program.pid))
+    tally.check("the program appears on the accessibility bus", True, app is not None)
+    return program, app
+
+
+def stop(program):
+    if program.poll() is None:
+        program.terminate()
+        program.wait(timeout=10)
+
+
+def read_after_mouse_and_keyboard():
+    program, app = start()
     try:
-        app = wait_for(lambda: application(program.pid))
         if app is None:
-            check("the program appears on the accessibility bus", True, False)
             return
         boxes = {}
         for n, default in enumerate(["10", "100", "2700", "3900", "150,000"], start=1):
-            boxes[n] = wait_for(lambda: find(app, pyatspi.ROLE_TEXT, "R%d" % n))
-            check("value box R%d reads its value" % n, default, boxes[n] and text_of(boxes[n]))
-        check("formula line", True, "10//100" in labels(app))
-        check("status line", True, "状态：" in labels(app))
+            boxes[n] = wait_find(app, pyatspi.ROLE_TEXT, "R%d" % n)
+            tally.check("value box R%d reads its value" % n, default, boxes[n] and text_of(boxes[n]))
+        tally.check("formula line", True, "10//100" in labels(app))
+        tally.check("status line", True, "状态：" in labels(app))
 
-        calculate = find(app, pyatspi.ROLE_LABEL, "计算")
+        calculate = wait_find(app, pyatspi.ROLE_PUSH_BUTTON, "计算")
         x, y = centre(calculate)
         xdotool("mousemove", x, y)
-        check("status line after moving onto 计算", True,
-              bool(wait_for(lambda: "计算选中的电阻并联后的阻值" in labels(app))))
+        tally.check("status line after moving onto 计算", True,
+                    bool(wait_for(lambda: "计算选中的电阻并联后的阻值" in labels(app))))
         xdotool("click", 1)
-        result = find(app, pyatspi.ROLE_TEXT, "计算结果")
-        check("result after a click on 计算", "9.09Ω",
-              wait_for(lambda: text_of(result) == "9.09Ω" and "9.09Ω") or text_of(result))
+        result = wait_find(app, pyatspi.ROLE_TEXT, "计算结果")
+        tally.check("result after a click on 计算", "9.09Ω",
+                    wait_for(lambda: text_of(result) == "9.09Ω" and "9.09Ω") or text_of(result))
 
         # Type a value that is not a number into R2 and compute again.
         x, y = centre(boxes[2])
         xdotool("mousemove", x, y, "click", 1)
         xdotool("key", "ctrl+a")
         xdotool("type", "abc")
-        check("R2 reads what was typed", "abc",
-              wait_for(lambda: text_of(boxes[2]) == "abc" and "abc") or text_of(boxes[2]))
-        check("formula line follows the typing", True,
-              bool(wait_for(lambda: "10// abc" in labels(app))))
+        tally.check("R2 reads what was typed", "abc",
+                    wait_for(lambda: text_of(boxes[2]) == "abc" and "abc") or text_of(boxes[2]))
+        tally.check("formula line follows the typing", True,
+                    bool(wait_for(lambda: "10// abc" in labels(app))))
         x, y = centre(calculate)
         xdotool("mousemove", x, y, "click", 1)
         dialog = wait_for(lambda: find(app, pyatspi.ROLE_DIALOG) or find(app, pyatspi.ROLE_ALERT))
-        check("an error box opens", True, dialog is not None)
+        tally.check("an error box opens", True, dialog is not None)
         if dialog is not None:
-            check("its title", " 错误", dialog.name)
+            tally.check("its title", " 错误", dialog.name)
             texts = {node.name for node in walk(dialog) if node.getRole() == pyatspi.ROLE_LABEL}
-            check("its text", True, "类型不匹配." in texts)
+            tally.check("its text", True, "类型不匹配." in texts)
             xdotool("key", "Return")
     finally:
-        program.terminate()
-        program.wait(timeout=10)
-    print("%d passed, %d failed" % (passed, failed))
+        stop(program)
+
+
+def act(node):
+    """Runs a control's one action, as a screen reader's user does."""
+    actions = node.queryAction()
+    tally.check("%s has one action" % node.name, 1, actions.nActions)
+    actions.doAction(0)
+
+
+def checked(node):
+    return node.getState().contains(pyatspi.STATE_CHECKED)
+
+
+class Announcements:
+    """What the program tells a screen reader on its own: its change events."""
+
+    def __init__(self):
+        self.heard = []
+        for kind in ("object:state-changed:checked", "object:text-changed",
+                     "object:property-change:accessible-name"):
+            pyatspi.Registry.registerEventListener(self.hear, kind)
+
+    def hear(self, event):
+        self.heard.append((event.type, event.source_name))
+
+    def wait(self, kind, source):
+        def pump():
+            context = GLib.MainContext.default()
+            while context.iteration(False):
+                pass
+            return any(k.startswith(kind) and s == source for k, s in self.heard)
+        return bool(wait_for(pump, 10))
+
+
+def fake_url_handler(folder):
+    """An xdg-open that records the address it is given, opening nothing."""
+    record = os.path.join(folder, "opened")
+    script = os.path.join(folder, "xdg-open")
+    with open(script, "w") as f:
+        f.write('#!/bin/sh\necho "$1" >> "%s"\n' % record)
+    os.chmod(script, stat.S_IRWXU)
+    return record
+
+
+def use_through_actions_alone():
+    folder = tempfile.mkdtemp(prefix="pralvix-a11y-")
+    record = fake_url_handler(folder)
+    program, app = start({"PATH": folder + ":" + os.environ["PATH"]})
+    try:
+        if app is None:
+            return
+        switches = {n: wait_find(app, pyatspi.ROLE_CHECK_BOX, "R%d" % n) for n in range(1, 6)}
+        tally.check("the branches are five check boxes R1 … R5", True,
+                    all(switches.values()))
+        tally.check("R1 and R2 are switched in, R3 … R5 out",
+                    [True, True, False, False, False],
+                    [checked(switches[n]) for n in range(1, 6)])
+
+        announcements = Announcements()
+        act(switches[3])
+        tally.check("the toggle action switches R3 in", True,
+                    bool(wait_for(lambda: checked(switches[3]))))
+        tally.check("and R3's new state is announced", True,
+                    announcements.wait("object:state-changed:checked", "R3"))
+        tally.check("the formula line lists R3", True,
+                    bool(wait_for(lambda: "10// 100// 2700" in labels(app))))
+
+        calculate = find(app, pyatspi.ROLE_PUSH_BUTTON, "计算")
+        tally.check("计算 is a push button that says what it does", "计算选中的电阻并联后的阻值",
+                    calculate and calculate.description)
+        act(calculate)
+        result = wait_find(app, pyatspi.ROLE_TEXT, "计算结果")
+        tally.check("its press action computes 9.06Ω", "9.06Ω",
+                    wait_for(lambda: text_of(result) == "9.06Ω" and "9.06Ω") or text_of(result))
+        tally.check("and the result is announced", True,
+                    announcements.wait("object:text-changed", "计算结果"))
+
+        act(switches[3])
+        tally.check("toggled again, R3 is out", True,
+                    bool(wait_for(lambda: not checked(switches[3]))))
+
+        link = find(app, pyatspi.ROLE_LINK, "《Morvane》")
+        tally.check("《Morvane》 is a link", True, link is not None)
+        if link is not None:
+            act(link)
+            opened = wait_for(lambda: os.path.exists(record) and open(record).read().strip())
+            tally.check("its action opens its page", True,
+                        bool(opened) and "Morvane" in opened)
+
+        frame = next(node for node in walk(app) if node.name.startswith("Pralvix1.6"))
+        height = lambda: frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).height
+        roll = find(app, pyatspi.ROLE_PUSH_BUTTON, "+")
+        act(roll)
+        tally.check("+ rolls the window up", 30, wait_for(lambda: height() == 30 and 30) or height())
+        act(roll)
+        tally.check("+ rolls it down", 496, wait_for(lambda: height() == 496 and 496) or height())
+        for name in ("-", "x", "关闭"):
+            tally.check("%s is a push button" % name, True,
+                        find(app, pyatspi.ROLE_PUSH_BUTTON, name) is not None)
+
+        act(find(app, pyatspi.ROLE_PUSH_BUTTON, "关闭"))
+        try:
+            status = program.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            status = "still running"
+        tally.check("关闭's press action ends the program with status 0", 0, status)
+    finally:
+        stop(program)
+
+
+def main():
+    read_after_mouse_and_keyboard()
+    use_through_actions_alone()
 
 
 if __name__ == "__main__":
     main()
-    sys.exit(1 if failed else 0)
+    sys.exit(tally.summary())

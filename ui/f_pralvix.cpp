@@ -4,6 +4,7 @@
 #include "buildformula.h"
 #include "calcparallel.h"
 #include "errorbox.h"
+#include "labelaccessible.h"
 #include "layouttables.h"
 #include "pictures.h"
 #include "scalewatcher.h"
@@ -42,6 +43,25 @@ const HoverSpec kHover[] = {
     {&Elements::Label14, u"访问华军软件园:", true, true},
     {&Elements::Label9, nullptr, false, false},
     {&Elements::Label10, nullptr, false, false},
+};
+
+// What the label-buttons and links do, for screen readers (the hover status
+// texts where there is one).
+struct DescriptionSpec
+{
+    Label *Elements::*element;
+    const char16_t *description;
+};
+
+const DescriptionSpec kDescriptions[] = {
+    {&Elements::CAL, u"计算选中的电阻并联后的阻值"},
+    {&Elements::Label11, u"关闭程序"},
+    {&Elements::Label9, u"最小化窗口"},
+    {&Elements::Label1, u"卷起或展开窗口"},
+    {&Elements::Label10, u"关闭程序"},
+    {&Elements::Label5, u"访问作者主页"},
+    {&Elements::Label8, u"访问华军软件园:《Morvane》"},
+    {&Elements::Label14, u"访问华军软件园:《Quellit》"},
 };
 
 struct LinkSpec
@@ -110,6 +130,7 @@ f_Pralvix::f_Pralvix(QWidget *parent)
     setAutoFillBackground(true);
     setMouseTracking(true);
 
+    LabelAccessible::installFactory();
     createElements();
     connectHandlers();
     Form_Load();
@@ -126,7 +147,7 @@ void f_Pralvix::createElements()
 
     for (int n = 0; n < layout::kLabelCount; ++n) {
         const layout::LabelSpec &spec = layout::kLabels[n];
-        auto *label = new Label(this);
+        auto *label = new Label(this, spec.kind);
         label->setObjectName(QLatin1String(spec.name));
         label->setGeometry(twips::toPixels(QRectF(spec.twips)));
         label->setFont(layout::makeFont(spec.font));
@@ -166,7 +187,7 @@ void f_Pralvix::createElements()
     ranked.emplace_back(layout::kPictureRank * 10, m_ui.Image1);
 
     for (int i = 0; i < kSlots; ++i) {
-        auto *area = new Label(this);
+        auto *area = new Label(this, Label::Kind::Switch);
         area->setObjectName(QStringLiteral("Label3(%1)").arg(i));
         area->setAccessibleName(slotName(i));
         area->setGeometry(twips::toPixels(QRectF(layout::clickAreaRect(i))));
@@ -205,6 +226,11 @@ void f_Pralvix::createElements()
         flag->hide();
         m_ui.Check1[i] = flag;
     }
+
+    for (const DescriptionSpec &spec : kDescriptions)
+        (m_ui.*spec.element)->setDescription(QString::fromUtf16(spec.description));
+    for (int i = 0; i < kSlots; ++i)
+        m_ui.Label3[i]->setSwitchFlag(m_ui.Check1[i]);
 
     m_ui.Text2 = createTextBox(layout::kResultBox, layout::kResultBox.twips);
     m_ui.Text2->setObjectName(QStringLiteral("Text2"));

@@ -2,14 +2,28 @@
 
 #include "twips.h"
 
+#include <QAccessible>
+#include <QCheckBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextLayout>
 
-Label::Label(QWidget *parent)
+Label::Label(QWidget *parent, Kind kind)
     : QLabel(parent)
+    , m_kind(kind)
 {
     setMouseTracking(true);
+}
+
+void Label::setSwitchFlag(QCheckBox *flag)
+{
+    m_flag = flag;
+    connect(flag, &QCheckBox::toggled, this, [this] {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 void Label::mousePressEvent(QMouseEvent *event)

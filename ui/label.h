@@ -6,12 +6,35 @@
 // A label that, like the classic form labels it stands for, takes the mouse
 // over its whole rectangle (transparent or not) and reports presses, moves
 // and releases in twips relative to itself.
+class QCheckBox;
+
 class Label : public QLabel
 {
     Q_OBJECT
 
 public:
-    explicit Label(QWidget *parent);
+    // What the label is to a screen reader; a click does the same for all.
+    enum class Kind {
+        Text, // plain text or a picture
+        Button, // a push button
+        Link, // opens a page
+        Switch, // switches a flag held elsewhere on and off
+    };
+
+    explicit Label(QWidget *parent, Kind kind = Kind::Text);
+
+    Kind kind() const { return m_kind; }
+
+    // What it does, for screen readers (a button's or link's description).
+    QString description() const { return m_description; }
+    void setDescription(const QString &description) { m_description = description; }
+
+    // A switch shows the state of this check box and announces its changes.
+    QCheckBox *switchFlag() const { return m_flag; }
+    void setSwitchFlag(QCheckBox *flag);
+
+    // What a click does, without the mouse (a screen reader's action).
+    void click() { Q_EMIT clicked(); }
 
 Q_SIGNALS:
     void clicked();
@@ -28,4 +51,7 @@ protected:
 
 private:
     bool m_leftPressed = false;
+    Kind m_kind = Kind::Text;
+    QString m_description;
+    QCheckBox *m_flag = nullptr;
 };

@@ -49,13 +49,14 @@ struct LabelSpec
     const char *name;
     int rank;
     QRect twips;
-    const char16_t *caption; // nullptr: filled in at run time
-    std::optional<QRgb> textColour; // none: the system's text colour
-    std::optional<QRgb> background; // none: transparent
+    const char16_t *caption = nullptr; // none: filled in at run time
+    std::optional<QRgb> textColour = std::nullopt; // none: the system's text colour
+    std::optional<QRgb> background = std::nullopt; // none: transparent
     FontSpec font;
     bool centred = false;
     bool autoSize = false; // width fitted to the caption at run time
     bool wordWrap = false;
+    Label::Kind kind = Label::Kind::Text; // what it is to a screen reader
 };
 
 struct ShapeSpec

@@ -1,0 +1,201 @@
+#include "windowfixture.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QDesktopServices>
+#include <QTest>
+#include <QUrl>
+
+// What a screen reader gets of the window's label-controls through Qt's
+// accessibility layer: roles, names, states and actions. (That changes are
+// announced is seen over the real accessibility bus, in accessibility.py.)
+class TestAccessible : public QObject
+{
+    Q_OBJECT
+
+public Q_SLOTS:
+    void openUrl(const QUrl &url) { m_opened.append(url); }
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void roles_data();
+    void roles();
+    void switchesFollowTheirFlags();
+    void switchesToggle_data();
+    void switchesToggle();
+    void actionsDoWhatAClickDoes_data();
+    void actionsDoWhatAClickDoes();
+
+private:
+    QAccessibleInterface *interfaceOf(const QString &element);
+    QAccessibleActionInterface *actionsOf(const QString &element);
+
+    WindowFixture m_fixture;
+    QList<QUrl> m_opened;
+};
+
+void TestAccessible::initTestCase()
+{
+    QDesktopServices::setUrlHandler(u"https"_qs, this, "openUrl");
+}
+
+void TestAccessible::init()
+{
+    m_fixture.open();
+    m_opened.clear();
+}
+
+void TestAccessible::cleanup()
+{
+    m_fixture.close();
+}
+
+QAccessibleInterface *TestAccessible::interfaceOf(const QString &element)
+{
+    return QAccessible::queryAccessibleInterface(m_fixture.window().findChild<QWidget *>(element));
+}
+
+QAccessibleActionInterface *TestAccessible::actionsOf(const QString &element)
+{
+    QAccessibleInterface *iface = interfaceOf(element);
+    return iface ? iface->actionInterface() : nullptr;
+}
+
+void TestAccessible::roles_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("action");
+    const QString press = QAccessibleActionInterface::pressAction();
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    QTest::newRow("计算") << u"CAL"_qs << QAccessible::Button << u"计算"_qs
+                          << u"计算选中的电阻并联后的阻值"_qs << press;
+    QTest::newRow("关闭") << u"Label11"_qs << QAccessible::Button << u"关闭"_qs << u"关闭程序"_qs
+                          << press;
+    QTest::newRow("-") << u"Label9"_qs << QAccessible::Button << u"-"_qs << u"最小化窗口"_qs
+                       << press;
+    QTest::newRow("+") << u"Label1"_qs << QAccessible::Button << u"+"_qs << u"卷起或展开窗口"_qs
+                       << press;
+    QTest::newRow("x") << u"Label10"_qs << QAccessible::Button << u"x"_qs << u"关闭程序"_qs
+                       << press;
+    QTest::newRow("comments link") << u"Label5"_qs << QAccessible::Link
+                                   << u"在QQ空间留下您的意见。"_qs << u"访问作者主页"_qs << press;
+    QTest::newRow("Morvane link") << u"Label8"_qs << QAccessible::Link << u"《Morvane》"_qs
+                                  << u"访问华军软件园:《Morvane》"_qs << press;
+    QTest::newRow("Quellit link") << u"Label14"_qs << QAccessible::Link << u"《Quellit》"_qs
+                                  << u"访问华军软件园:《Quellit》"_qs << press;
+    QTest::newRow("branch R1") << u"Label3(0)"_qs << QAccessible::CheckBox << u"R1"_qs << QString()
+                               << toggle;
+    QTest::newRow("branch R5") << u"Label3(4)"_qs << QAccessible::CheckBox << u"R5"_qs << QString()
+                               << toggle;
+    QTest::newRow("e-mail line stays text")
+        << u"Label6"_qs << QAccessible::StaticText << u"E-mail:pralvix@example.com"_qs << QString()
+        << QString();
+    QTest::newRow("status line stays text")
+        << u"lblinfo"_qs << QAccessible::StaticText << u"状态："_qs << QString() << QString();
+}
+
+void TestAccessible::roles()
+{
+    QFETCH(QString, element);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(QString, action);
+    QAccessibleInterface *iface = interfaceOf(element);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), role);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Description), description);
+    if (action.isEmpty()) {
+        QVERIFY(!iface->actionInterface() || iface->actionInterface()->actionNames().isEmpty());
+    } else {
+        QVERIFY(iface->actionInterface());
+        QCOMPARE(iface->actionInterface()->actionNames(), QStringList{action});
+    }
+}
+
+void TestAccessible::switchesFollowTheirFlags()
+{
+    const Elements &ui = m_fixture.ui();
+    for (int i = 0; i < kSlots; ++i) {
+        const QAccessible::State state = interfaceOf(ui.Label3[i]->objectName())->state();
+        QVERIFY(state.checkable);
+        QCOMPARE(bool(state.checked), ui.Check1[i]->isChecked());
+    }
+}
+
+void TestAccessible::switchesToggle_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a click") << u"click"_qs;
+    QTest::newRow("Alt+3") << u"key"_qs;
+    QTest::newRow("the screen reader's toggle") << u"action"_qs;
+}
+
+void TestAccessible::switchesToggle()
+{
+    QFETCH(QString, how);
+    Label *area = m_fixture.ui().Label3[2];
+    QAccessibleInterface *iface = interfaceOf(area->objectName());
+    QVERIFY(!iface->state().checked);
+
+    if (how == u"click")
+        QTest::mouseClick(m_fixture.handle(), Qt::LeftButton, {}, centreOf(area));
+    else if (how == u"key")
+        QTest::keyClick(m_fixture.handle(), Qt::Key_3, Qt::AltModifier);
+    else
+        iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+
+    QVERIFY(m_fixture.ui().Check1[2]->isChecked());
+    QVERIFY(iface->state().checked);
+    QCOMPARE(m_fixture.ui().Label2->text(), u"10// 100// 2700"_qs);
+}
+
+void TestAccessible::actionsDoWhatAClickDoes_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("effect");
+    QTest::newRow("计算 computes") << u"CAL"_qs << u"result 9.09Ω"_qs;
+    QTest::newRow("+ rolls up") << u"Label1"_qs << u"height 30"_qs;
+    QTest::newRow("- minimises") << u"Label9"_qs << u"minimised"_qs;
+    QTest::newRow("x closes") << u"Label10"_qs << u"closed"_qs;
+    QTest::newRow("关闭 closes") << u"Label11"_qs << u"closed"_qs;
+    QTest::newRow("comments link opens its page") << u"Label5"_qs << u"opens qzone"_qs;
+    QTest::newRow("Morvane link opens its page") << u"Label8"_qs << u"opens Morvane"_qs;
+    QTest::newRow("Quellit link opens its page") << u"Label14"_qs << u"opens Quellit"_qs;
+}
+
+void TestAccessible::actionsDoWhatAClickDoes()
+{
+    QFETCH(QString, element);
+    QFETCH(QString, effect);
+    f_Pralvix &window = m_fixture.window();
+    QAccessibleActionInterface *actions = actionsOf(element);
+    QVERIFY(actions);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+
+    if (effect.startsWith(u"result ")) {
+        QVERIFY(m_fixture.ui().Text2->isVisible());
+        QCOMPARE(m_fixture.ui().Text2->text(), effect.mid(7));
+        QVERIFY(m_fixture.ui().CAL->isHidden());
+    } else if (effect == u"height 30") {
+        QCOMPARE(window.height(), 30);
+    } else if (effect == u"minimised") {
+        QVERIFY(window.isMinimized());
+    } else if (effect == u"closed") {
+        QVERIFY(!window.isVisible());
+    } else {
+        QCOMPARE(m_opened.size(), 1);
+        QVERIFY2(m_opened.first().toString().contains(effect.mid(6)),
+                 qPrintable(m_opened.first().toString()));
+    }
+}
+
+QTEST_MAIN(TestAccessible)
+#include "tst_accessible.moc"
