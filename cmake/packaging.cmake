@@ -1,5 +1,6 @@
 # What an installation holds, and the packages CPack makes of it:
-# Linux: the program, its desktop entry and hicolor icons.
+# Linux: the program, its desktop entry, AppStream metainfo and hicolor icons,
+# packed as a .deb.
 # Windows: a folder with the program, the Qt and MinGW DLLs it needs and the
 # two plugins Qt loads, packed as a zip and an NSIS installer.
 
@@ -23,12 +24,23 @@ elseif(APPLE)
     install(TARGETS pralvix BUNDLE DESTINATION .)
 else()
     install(TARGETS pralvix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    install(FILES resources/pralvix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES resources/${PRALVIX_APP_ID}.desktop
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES resources/${PRALVIX_APP_ID}.metainfo.xml
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
     foreach(size 16 24 32 48 64)
         install(FILES resources/icons/pralvix-${size}.png
                 DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
-                RENAME pralvix.png)
+                RENAME ${PRALVIX_APP_ID}.png)
     endforeach()
+    # What Debian's policy asks of every package: a copyright file and a
+    # compressed changelog.
+    set(doc "${PROJECT_BINARY_DIR}/doc")
+    configure_file(cmake/copyright.in "${doc}/copyright" @ONLY)
+    configure_file(cmake/changelog.Debian.in "${doc}/changelog.Debian" @ONLY)
+    execute_process(COMMAND gzip -9nf "${doc}/changelog.Debian")
+    install(FILES "${doc}/copyright" "${doc}/changelog.Debian.gz"
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pralvix)
 endif()
 
 set(CPACK_PACKAGE_NAME pralvix)
@@ -48,4 +60,26 @@ if(WIN32)
     set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
     set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/cpack-names.cmake")
 endif()
+
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Pralvix Studio <pralvix@example.com>")
+set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://pralvix.net/")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A small calculator for people who work with electronics: a circuit drawing
+with five resistor branches between two bus bars. Switch branches in and
+out, type values, and get the equivalent parallel resistance.
+.
+The interface is in Simplified Chinese.")
+# The Qt libraries come from what the program links; the font is asked for by
+# name at run time, so it is named here: one with both a Song and a Hei face.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk | fonts-arphic-uming, fonts-noto-cjk | fonts-wqy-zenhei")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_STRIP_FILES ON)
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+    GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 include(CPack)

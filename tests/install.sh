@@ -20,10 +20,12 @@ expect() { # expect NAME COMMAND...
 }
 
 expect "program installed and executable" test -x "$dest/usr/bin/pralvix"
-expect "desktop entry installed" test -f "$dest/usr/share/applications/pralvix.desktop"
-expect "desktop entry is valid" desktop-file-validate "$dest/usr/share/applications/pralvix.desktop"
+id=net.pralvix.Pralvix
+expect "desktop entry installed" test -f "$dest/usr/share/applications/$id.desktop"
+expect "desktop entry is valid" desktop-file-validate "$dest/usr/share/applications/$id.desktop"
+expect "metainfo installed" test -f "$dest/usr/share/metainfo/$id.metainfo.xml"
 for size in 16 24 32 48 64; do
-    expect "hicolor icon ${size}x${size}" test -s "$dest/usr/share/icons/hicolor/${size}x${size}/apps/pralvix.png"
+    expect "hicolor icon ${size}x${size}" test -s "$dest/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
 done
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Makes the Debian package of a build, checks its fields and files with the
+# validators a distribution uses, unpacks it into a scratch root and starts
+# the installed program there.   Usage: package.sh BUILD_DIR
+set -euo pipefail
+build=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+passed=0
+failed=0
+expect() { # expect NAME COMMAND...
+    local name=$1
+    shift
+    if "$@" >"$scratch/out" 2>&1; then
+        passed=$((passed + 1)); echo "PASS   : $name"
+    else
+        failed=$((failed + 1)); echo "FAIL!  : $name"; sed 's/^/    /' "$scratch/out"
+    fi
+}
+field() { dpkg-deb -f "$deb" "$1"; }
+
+(cd "$build" && rm -f pralvix_*.deb && cpack -G DEB >/dev/null)
+deb=$(ls "$build"/pralvix_*.deb)
+id=net.pralvix.Pralvix
+
+expect "package name and version" test "$(field Package) $(field Version)" = "pralvix 1.6-1"
+expect "depends on the Qt it links" grep -q "libqt6widgets6" <<<"$(field Depends)"
+expect "depends on a CJK font with both faces" grep -q "fonts-noto-cjk" <<<"$(field Depends)"
+expect "recommends native Wayland" test "$(field Recommends)" = "qt6-wayland"
+
+dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$scratch/files"
+for file in /usr/bin/pralvix /usr/share/applications/$id.desktop \
+    /usr/share/metainfo/$id.metainfo.xml /usr/share/doc/pralvix/copyright \
+    /usr/share/doc/pralvix/changelog.Debian.gz; do
+    expect "holds $file" grep -qx "$file" "$scratch/files"
+done
+for size in 16 24 32 48 64; do
+    expect "holds the ${size}px icon" grep -qx "/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" "$scratch/files"
+done
+expect "holds nothing outside /usr" test -z "$(grep -v '^/usr' "$scratch/files" | grep -v '^/$')"
+
+dpkg-deb -x "$deb" "$scratch/root"
+expect "desktop entry is valid" desktop-file-validate "$scratch/root/usr/share/applications/$id.desktop"
+expect "AppStream metainfo is valid" appstreamcli validate --no-net \
+    "$scratch/root/usr/share/metainfo/$id.metainfo.xml"
+expect "metainfo launches the desktop entry" grep -q ">$id.desktop</launchable>" \
+    "$scratch/root/usr/share/metainfo/$id.metainfo.xml"
+if command -v lintian >/dev/null; then
+    expect "lintian finds no error" bash -c "! lintian --tag-display-limit 0 '$deb' | grep '^E:'"
+fi
+starts_and_runs() { # the installed program, offscreen: up and running after two seconds
+    QT_QPA_PLATFORM=offscreen "$scratch/root/usr/bin/pralvix" &
+    local pid=$!
+    sleep 2
+    kill -0 $pid || return 1
+    kill $pid
+    wait $pid || true
+}
+expect "the installed program starts and keeps running" starts_and_runs
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
