@@ -57,7 +57,7 @@ check "drag moves the window by the pointer's travel" "$x2 $y2 381 496" "$(wait_
 # "+" at (337, 17) rolls up to the 30-pixel strip and back down.
 xdotool mousemove $((x2 + 337)) $((y2 + 17)) click 1
 check "+ rolls up" "$x2 $y2 381 30" "$(wait_geometry "$x2 $y2 381 30")"
-sleep 0.6 # a second click sooner would be half of a double-click, which clicks once
+
 xdotool mousemove $((x2 + 337)) $((y2 + 18)) click 1
 check "+ rolls down" "$x2 $y2 381 496" "$(wait_geometry "$x2 $y2 381 496")"
 

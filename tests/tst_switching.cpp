@@ -13,7 +13,8 @@ private Q_SLOTS:
     void toggle_data();
     void toggle();
     void twoClicksRestoreTheSlot();
-    void doubleClickTogglesOnce();
+    void doubleClickTogglesTwice();
+    void hidingTheFocusedBoxSelectsNothing();
     void disconnectingEverySlotEmptiesTheLine();
     void switchingWithdrawsResult();
     void editWithdrawsResult_data();
@@ -79,11 +80,27 @@ void TestSwitching::twoClicksRestoreTheSlot()
     QCOMPARE(ui.Label2->text(), QStringLiteral("47// 100"));
 }
 
-void TestSwitching::doubleClickTogglesOnce()
+void TestSwitching::hidingTheFocusedBoxSelectsNothing()
 {
+    const Elements &ui = m_fixture.ui();
+    m_fixture.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m_fixture.window()));
+    ui.Text1[0]->setFocus();
+    QTest::mouseClick(m_fixture.handle(), Qt::LeftButton, {}, centreOf(ui.Label3[0]));
+    QVERIFY(ui.Text1[0]->isHidden());
+    QVERIFY(ui.Text1[1]->hasFocus());
+    QVERIFY(!ui.Text1[1]->hasSelectedText());
+    QTest::keyClick(m_fixture.handle(), Qt::Key_5);
+    QCOMPARE(ui.Text1[1]->text(), QStringLiteral("1005")); // typed on, nothing replaced
+}
+
+void TestSwitching::doubleClickTogglesTwice()
+{
+    // Two quick clicks are two clicks: the branch is switched in and out again.
     QTest::mouseDClick(m_fixture.handle(), Qt::LeftButton, {}, centreOf(m_fixture.ui().Label3[2]));
-    QVERIFY(m_fixture.ui().Check1[2]->isChecked());
-    QCOMPARE(m_fixture.ui().Label2->text(), QStringLiteral("10// 100// 2700"));
+    QVERIFY(!m_fixture.ui().Check1[2]->isChecked());
+    QVERIFY(m_fixture.ui().Line1[2]->isVisible());
+    QCOMPARE(m_fixture.ui().Label2->text(), QStringLiteral("10// 100"));
 }
 
 void TestSwitching::disconnectingEverySlotEmptiesTheLine()

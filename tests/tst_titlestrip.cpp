@@ -43,7 +43,9 @@ private Q_SLOTS:
     void closeButtons();
     void links_data();
     void links();
-    void doubleClickOpensOnce();
+    void doubleClickOpensTwice();
+    void doubleClickRollsUpAndDown();
+    void pressCompletingADoubleClickDrags();
 
 private:
     QPoint onStrip(int x) const
@@ -253,13 +255,30 @@ void TestTitleStrip::links()
     QCOMPARE(moved(), QPoint(0, 0));
 }
 
-void TestTitleStrip::doubleClickOpensOnce()
+void TestTitleStrip::doubleClickOpensTwice()
 {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     QTest::mouseDClick(handle(), Qt::LeftButton, {}, centreOf(m_fixture.ui().Label8));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QCOMPARE(catcher.opened, QList<QUrl>{authorinfo::morvanePageUrl});
+    QCOMPARE(catcher.opened, (QList<QUrl>{authorinfo::morvanePageUrl, authorinfo::morvanePageUrl}));
+}
+
+void TestTitleStrip::doubleClickRollsUpAndDown()
+{
+    QTest::mouseDClick(handle(), Qt::LeftButton, {}, centreOf(m_fixture.ui().Label1));
+    QCOMPARE(m_fixture.window().height(), 496);
+}
+
+void TestTitleStrip::pressCompletingADoubleClickDrags()
+{
+    const QPoint grab = screenPoint(onStrip(100));
+    press(Qt::LeftButton, grab);
+    release(Qt::LeftButton, grab);
+    press(Qt::LeftButton, grab); // within the double-click time
+    moveTo(grab + QPoint(30, 20));
+    release(Qt::LeftButton, grab + QPoint(30, 20));
+    QCOMPARE(moved(), QPoint(30, 20));
 }
 
 QTEST_MAIN(TestTitleStrip)

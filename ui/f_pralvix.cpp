@@ -389,9 +389,23 @@ void f_Pralvix::Label3_Click(int index)
         m_ui.Text1[index]->show();
     } else {
         flag->setChecked(false);
-        m_ui.Text1[index]->hide();
+        hideValueBox(index);
     }
     reb();
+}
+
+void f_Pralvix::hideValueBox(int index)
+{
+    // A focused box that hides hands the focus on as Tab does, which selects
+    // the next box's whole text for the next key to replace unseen: hand it
+    // on with the caret at the end and nothing selected.
+    ValueBox *box = m_ui.Text1[index];
+    const bool hadFocus = box->hasFocus();
+    box->hide();
+    if (auto *next = qobject_cast<QLineEdit *>(focusWidget()); hadFocus && next) {
+        next->deselect();
+        next->end(false);
+    }
 }
 
 void f_Pralvix::Label3_MouseMove(int index)

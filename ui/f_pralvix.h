@@ -46,6 +46,7 @@ private:
 
     // Switching and editing the slots.
     void Label3_Click(int index);
+    void hideValueBox(int index);
     void Label3_MouseMove(int index);
     void Text1_Change();
 

@@ -54,9 +54,9 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
 
 void Label::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // As on the classic forms, the second press of a double-click is no new
-    // press: it neither clicks (a link opens once) nor takes hold of the strip.
-    event->accept();
+    // Qt turns the second press of a quick pair into a double-click; here it
+    // is a press like any other, so every click counts.
+    mousePressEvent(event);
 }
 
 void Label::paintEvent(QPaintEvent *event)
