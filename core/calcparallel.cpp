@@ -26,6 +26,24 @@ Step reduce(float running, float next)
     return {CalcError::None, static_cast<float>(quotient)};
 }
 
+// The pattern "###,###,###,##0.00": the digits 0-9 and an ASCII minus in
+// every locale, grouped in threes with the locale's group separator, and the
+// locale's decimal separator. The float's exact value is rounded, so
+// 1595.4546f shows as 1,595.45.
+QString formatResult(float value, const QLocale &locale)
+{
+    const QString plain = QLocale::c().toString(double(value), 'f', 2);
+    const bool negative = plain.startsWith(QLatin1Char('-'));
+    const QString digits = plain.mid(negative ? 1 : 0, plain.size() - 3 - (negative ? 1 : 0));
+    QString shown = negative ? QStringLiteral("-") : QString();
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            shown += locale.groupSeparator();
+        shown += digits[i];
+    }
+    return shown + locale.decimalPoint() + plain.right(2) + QChar(0x03A9);
+}
+
 } // namespace
 
 QString describe(CalcError error)
@@ -81,6 +99,5 @@ CalcResult calcParallel(const ResistorSlots &slots, const QLocale &locale)
             return {step.error, {}};
         result = step.value;
     }
-    // Format the float's exact value, so 1595.4546f shows as 1,595.45.
-    return {CalcError::None, locale.toString(double(result), 'f', 2) + QChar(0x03A9)};
+    return {CalcError::None, formatResult(result, locale)};
 }

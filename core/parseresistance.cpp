@@ -1,5 +1,7 @@
 #include "parseresistance.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <array>
 #include <cfloat>
@@ -74,12 +76,33 @@ Number parseExtremeExponent(const QString &text, const QLocale &locale)
     return {CalcError::Overflow};
 }
 
+// Groups of three digits at the locale's group separator, as "150,000" is
+// written in every locale that groups with a comma, Indian grouping included:
+// the text without its separators, or nothing where they stand elsewhere.
+std::optional<QString> withoutGroupsOfThree(const QString &text, const QLocale &locale)
+{
+    const QString group = locale.groupSeparator();
+    if (group.isEmpty() || !text.contains(group))
+        return std::nullopt;
+    const QRegularExpression groupsOfThree(
+        QStringLiteral("^\\s*[+-]?\\d{1,3}(%1\\d{3})+(%2\\d*)?([eE][+-]?\\d+)?\\s*$")
+            .arg(QRegularExpression::escape(group),
+                 QRegularExpression::escape(locale.decimalPoint())));
+    if (!groupsOfThree.match(text).hasMatch())
+        return std::nullopt;
+    return QString(text).remove(group);
+}
+
 // A plain number in the locale's notation: digits, sign, the locale's
 // decimal and group separators, an exponent.
 Number parseLocaleNumber(const QString &text, const QLocale &locale)
 {
     bool ok = false;
-    const double value = locale.toDouble(text, &ok);
+    double value = locale.toDouble(text, &ok);
+    if (!ok) {
+        if (const std::optional<QString> plain = withoutGroupsOfThree(text, locale))
+            value = locale.toDouble(*plain, &ok);
+    }
     if (ok) {
         // "inf" and "nan" are words, not resistances.
         if (!std::isfinite(value))
@@ -125,14 +148,36 @@ constexpr std::array<Unit, 6> kUnits{{
     {u"兆欧", 1e6},
     {u"欧姆", 1.0},
     {u"欧", 1.0},
-    {u"Ω", 1.0}, // the ohm sign U+2126 is folded into this by NFKC
+    {u"Ω", 1.0}, // the ohm sign U+2126 is folded into this
     {u"ohm", 1.0},
 }};
 
+// What Chinese input methods type: full-width and half-width forms, the
+// ideographic space, and the ohm sign for Ω. Nothing else is folded, so
+// "10²" or "①⓪" are no numbers.
+QString foldInputForms(const QString &text)
+{
+    QString folded;
+    folded.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0xFF01 && u <= 0xFF5E)
+            folded += QChar(char16_t(u - 0xFEE0)); // full-width ASCII
+        else if (u >= 0xFF5F && u <= 0xFFEE)
+            folded += QString(c).normalized(QString::NormalizationForm_KC);
+        else if (u == 0x3000)
+            folded += QLatin1Char(' ');
+        else if (u == 0x2126)
+            folded += QChar(0x03A9);
+        else
+            folded += c;
+    }
+    return folded;
+}
+
 Number parseScaled(const QString &text, const QLocale &locale)
 {
-    // Full-width digits, letters and signs from Chinese input methods.
-    QString s = text.normalized(QString::NormalizationForm_KC).trimmed();
+    QString s = foldInputForms(text).trimmed();
 
     double unitScale = 1.0;
     for (const Unit &unit : kUnits) {

@@ -24,6 +24,10 @@ const QLocale &localeFor(std::uint8_t selector)
         QLocale(QLocale::German, QLocale::Germany),
         QLocale(QLocale::Chinese, QLocale::China),
         QLocale(QLocale::French, QLocale::France),
+        QLocale(QLocale::English, QLocale::India),
+        QLocale(QLocale::Swedish, QLocale::Sweden),
+        QLocale(QLocale::Persian, QLocale::Iran),
+        QLocale(QLocale::Arabic, QLocale::Egypt),
     };
     return locales[selector % std::size(locales)];
 }
@@ -34,13 +38,15 @@ void fail(const char *what, const QString &detail)
     std::abort();
 }
 
-// The digits of a display text as a number, in the locale's notation.
+// The digits of a display text as a number: ASCII digits and minus, the
+// locale's separators.
 double shownValue(const QString &display, const QLocale &locale)
 {
     QString digits = display;
     digits.chop(1); // the Ω
+    digits.remove(locale.groupSeparator()).replace(locale.decimalPoint(), QStringLiteral("."));
     bool ok = false;
-    const double value = locale.toDouble(digits, &ok);
+    const double value = QLocale::c().toDouble(digits, &ok);
     if (!ok)
         fail("display does not read back as a number", display);
     return value;
@@ -50,9 +56,20 @@ QRegularExpression numberPattern(const QLocale &locale)
 {
     const QString group = QRegularExpression::escape(locale.groupSeparator());
     const QString point = QRegularExpression::escape(locale.decimalPoint());
-    const QString minus = QRegularExpression::escape(locale.negativeSign());
     return QRegularExpression(
-        QStringLiteral("^(%1)?\\d{1,3}(%2\\d{3})*%3\\d\\d\u03A9$").arg(minus, group, point));
+        QStringLiteral("^-?[0-9]{1,3}(%1[0-9]{3})*%2[0-9][0-9]\u03A9$").arg(group, point));
+}
+
+// Digits that only look like digits: superscripts, subscripts, circled and
+// other compatibility forms. No text holding one is a number.
+bool hasLookAlikeDigit(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == 0x00B2 || u == 0x00B3 || u == 0x00B9 || (u >= 0x2070 && u <= 0x209F)
+            || (u >= 0x2460 && u <= 0x24FF) || (u >= 0x2776 && u <= 0x2793)
+            || (u >= 0x3251 && u <= 0x325F) || (u >= 0x32B1 && u <= 0x32BF);
+    });
 }
 
 } // namespace
@@ -94,6 +111,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fail("formula has text of its own", formula);
 
     const CalcResult result = calcParallel(slots, locale);
+    for (const ResistorSlot &slot : slots) {
+        if (slot.connected && hasLookAlikeDigit(slot.text) && result.ok())
+            fail("a look-alike digit read as a number", slot.text);
+    }
     if (!result.ok()) {
         if (!result.display.isEmpty() || result.description().isEmpty())
             fail("failure without its description", result.display);

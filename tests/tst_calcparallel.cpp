@@ -32,6 +32,7 @@ private Q_SLOTS:
     void failures();
     void locales_data();
     void locales();
+    void misplacedSeparatorIsNoNumber();
     void cLocaleReadsDefaults();
     void failureNamesItsKind_data();
     void failureNamesItsKind();
@@ -141,6 +142,33 @@ void TestCalcParallel::locales_data()
         << de << QStringList{"150.000"} << QStringLiteral("150.000,00Ω");
     QTest::newRow("zh_CN groups like en_US") << QLocale(QLocale::Chinese, QLocale::China)
                                              << QStringList{"10", "100"} << QStringLiteral("9.09Ω");
+
+    // Indian grouping: "150,000" reads as written elsewhere, and shows in threes.
+    const QLocale enIn(QLocale::English, QLocale::India);
+    QTest::newRow("en_IN: groups of three")
+        << enIn << QStringList{"150,000"} << QStringLiteral("150,000.00Ω");
+    QTest::newRow("en_IN: its own grouping")
+        << enIn << QStringList{"1,50,000"} << QStringLiteral("150,000.00Ω");
+    QTest::newRow("hi_IN: groups of three")
+        << QLocale(QLocale::Hindi, QLocale::India) << QStringList{"150,000"}
+        << QStringLiteral("150,000.00Ω");
+    QTest::newRow("en_US: three groups of three")
+        << kUs << QStringList{"1,234,567.5"} << QStringLiteral("1,234,567.50Ω");
+
+    // An ASCII minus and the digits 0-9 everywhere, with the locale's separators.
+    const QLocale sv(QLocale::Swedish, QLocale::Sweden);
+    QTest::newRow("sv_SE: minus sign")
+        << sv << QStringList{"10", "-5"} << QStringLiteral("-10,00Ω");
+    QTest::newRow("sv_SE: its own minus in")
+        << sv << QStringList{QStringLiteral("\u22125")} << QStringLiteral("-5,00Ω");
+    const QLocale fa(QLocale::Persian, QLocale::Iran);
+    QTest::newRow("fa_IR: Western digits out") << fa << QStringList{"1500"}
+                                               << QStringLiteral("1") + fa.groupSeparator()
+            + QStringLiteral("500") + fa.decimalPoint() + QStringLiteral("00Ω");
+    const QLocale ar(QLocale::Arabic, QLocale::Egypt);
+    QTest::newRow("ar_EG: its own digits in, Western digits out")
+        << ar << QStringList{QStringLiteral("\u0661\u0665")}
+        << QStringLiteral("15") + ar.decimalPoint() + QStringLiteral("00Ω");
 }
 
 void TestCalcParallel::locales()
@@ -150,6 +178,14 @@ void TestCalcParallel::locales()
     QFETCH(QString, display);
 
     QCOMPARE(calcParallel(slotsFrom(texts), locale).display, display);
+}
+
+void TestCalcParallel::misplacedSeparatorIsNoNumber()
+{
+    // "1,2,3" is no grouping anywhere: a type mismatch, as Qt has it.
+    const QLocale enIn(QLocale::English, QLocale::India);
+    for (const QLocale &locale : {kUs, enIn})
+        QCOMPARE(calcParallel(slotsFrom({"1,2,3"}), locale).error, CalcError::TypeMismatch);
 }
 
 void TestCalcParallel::cLocaleReadsDefaults()

@@ -58,6 +58,7 @@ void TestParseResistance::accepted_data()
     QTest::newRow("full-width digits") << QStringLiteral("１００") << 100.0;
     QTest::newRow("full-width RKM") << QStringLiteral("４ｋ７") << 4700.0;
     QTest::newRow("full-width sign and comma") << QStringLiteral("－１５０，０００") << -150000.0;
+    QTest::newRow("ideographic space before the unit") << QStringLiteral("１００\u3000欧") << 100.0;
 }
 
 void TestParseResistance::accepted()
@@ -79,6 +80,12 @@ void TestParseResistance::rejected_data()
     for (const char *text : {"4k7x", "27KK", "1.2.3", "k", "4k7k", "R", "4 k7", "4k.7", "0x10",
                              "infk", "Ω", "4k千欧", "kΩ", "1e+k"})
         QTest::newRow(text) << QString::fromUtf8(text) << CalcError::TypeMismatch;
+    // Only the input methods' full-width forms fold: no other look-alike digits.
+    QTest::newRow("superscript two") << QStringLiteral("10\u00B2") << CalcError::TypeMismatch;
+    QTest::newRow("superscript three after RKM")
+        << QStringLiteral("4k7\u00B3") << CalcError::TypeMismatch;
+    QTest::newRow("circled digits") << QStringLiteral("\u2460\u24EA") << CalcError::TypeMismatch;
+    QTest::newRow("subscript digits") << QStringLiteral("\u2081\u2080") << CalcError::TypeMismatch;
     QTest::newRow("prefix pushes past the float range") << "1e30G" << CalcError::Overflow;
     QTest::newRow("prefix pushes past the double range") << "1e308G" << CalcError::Overflow;
     QTest::newRow("unit pushes past the float range")

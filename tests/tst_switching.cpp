@@ -1,4 +1,6 @@
 #include "buildformula.h"
+#include "layouttables.h"
+#include "twips.h"
 #include "windowfixture.h"
 
 // Clicking the branches, editing the values and the formula line.
@@ -14,6 +16,9 @@ private Q_SLOTS:
     void toggle();
     void twoClicksRestoreTheSlot();
     void doubleClickTogglesTwice();
+    void formulaLineWrapsAtBlanksOnly_data();
+    void formulaLineWrapsAtBlanksOnly();
+    void longRunBreaksAtTheLineEdge();
     void hidingTheFocusedBoxSelectsNothing();
     void disconnectingEverySlotEmptiesTheLine();
     void switchingWithdrawsResult();
@@ -92,6 +97,60 @@ void TestSwitching::hidingTheFocusedBoxSelectsNothing()
     QVERIFY(!ui.Text1[1]->hasSelectedText());
     QTest::keyClick(m_fixture.handle(), Qt::Key_5);
     QCOMPARE(ui.Text1[1]->text(), QStringLiteral("1005")); // typed on, nothing replaced
+}
+
+namespace {
+
+// A run of one character about `share` of a width wide, in a font.
+QString run(QChar c, double share, qreal width, const QFont &font)
+{
+    return QString(int(share * width / QFontMetricsF(font).horizontalAdvance(c)), c);
+}
+
+} // namespace
+
+void TestSwitching::formulaLineWrapsAtBlanksOnly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    // The formula line's width and font, as the layout gives them.
+    const auto *spec
+        = std::find_if(layout::kLabels, layout::kLabels + layout::kLabelCount,
+                       [](const auto &label) { return label.element == &Elements::Label2; });
+    const qreal w = twips::toPixels(spec->twips.width());
+    const QFont f = layout::makeFont(spec->font);
+    const QString a = run(u'a', 0.6, w, f);
+    const QString b = run(u'b', 0.6, w, f);
+    QTest::newRow("at a blank") << a + u' ' + b << QStringList{a + u' ', b};
+    const QString lead = run(u'x', 0.5, w, f);
+    const QString hyphened = run(u'y', 0.35, w, f) + u'-' + run(u'z', 0.2, w, f);
+    QTest::newRow("not after a hyphen")
+        << lead + u' ' + hyphened << QStringList{lead + u' ', hyphened};
+    const QString cjk = run(u'阻', 0.8, w, f);
+    const QString x = run(u'x', 0.3, w, f);
+    QTest::newRow("not between Chinese characters") << x + u' ' + cjk << QStringList{x + u' ', cjk};
+    QTest::newRow("fits on one line") << u"10// 100"_qs << QStringList{u"10// 100"_qs};
+}
+
+void TestSwitching::formulaLineWrapsAtBlanksOnly()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    m_fixture.ui().Label2->setText(text);
+    QCOMPARE(m_fixture.ui().Label2->lines(), lines);
+}
+
+void TestSwitching::longRunBreaksAtTheLineEdge()
+{
+    Label *line = m_fixture.ui().Label2;
+    const QString digits = run(u'7', 1.5, line->width(), line->font());
+    line->setText(digits);
+    const QStringList lines = line->lines();
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.join(QString()), digits);
+    const QFontMetricsF metrics(line->font());
+    QVERIFY(metrics.horizontalAdvance(lines[0]) <= line->width());
+    QVERIFY(metrics.horizontalAdvance(lines[0] + u'7') > line->width());
 }
 
 void TestSwitching::doubleClickTogglesTwice()

@@ -59,6 +59,48 @@ void Label::mouseDoubleClickEvent(QMouseEvent *event)
     mousePressEvent(event);
 }
 
+QStringList Label::lines() const
+{
+    // Wrapped at blanks only, as the classic labels did: Qt's own breaking
+    // would also break after a hyphen and between Chinese characters. A run
+    // longer than the line breaks at the line's edge.
+    if (!wordWrap())
+        return {text()};
+    const QFontMetricsF metrics(font());
+    const QString all = text();
+    const qreal width = this->width();
+    QStringList lines;
+    QString line;
+    qsizetype at = 0;
+    while (at < all.size()) {
+        qsizetype end = at;
+        while (end < all.size() && all[end] != QLatin1Char(' '))
+            ++end;
+        const QString word = all.mid(at, end - at);
+        qsizetype next = end;
+        while (next < all.size() && all[next] == QLatin1Char(' '))
+            ++next;
+        if (metrics.horizontalAdvance(line + word) <= width) {
+            line += all.mid(at, next - at); // blanks ride along at the line's end
+            at = next;
+        } else if (!line.isEmpty()) {
+            lines.append(line);
+            line.clear();
+        } else {
+            qsizetype fits = 1;
+            while (fits < word.size() && metrics.horizontalAdvance(word.left(fits + 1)) <= width)
+                ++fits;
+            if (word[fits - 1].isHighSurrogate())
+                ++fits;
+            lines.append(word.left(fits));
+            at += fits;
+        }
+    }
+    if (!line.isEmpty() || lines.isEmpty())
+        lines.append(line);
+    return lines;
+}
+
 void Label::paintEvent(QPaintEvent *event)
 {
     if (text().isEmpty()) {
@@ -75,12 +117,12 @@ void Label::paintEvent(QPaintEvent *event)
     const int baselineInEm = (em * 7 + 4) / 8;
 
     QTextLayout layout(text(), font());
-    QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
-    option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
-    layout.setTextOption(option);
+    layout.setTextOption(QTextOption(alignment() & Qt::AlignHorizontal_Mask));
     layout.beginLayout();
     int lines = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    for (const QString &text : this->lines()) {
+        QTextLine line = layout.createLine();
+        line.setNumColumns(int(text.size()));
         line.setLineWidth(width());
         line.setPosition(QPointF(0, lines * em + baselineInEm - line.ascent()));
         ++lines;

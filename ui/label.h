@@ -33,6 +33,10 @@ public:
     QCheckBox *switchFlag() const { return m_flag; }
     void setSwitchFlag(QCheckBox *flag);
 
+    // The lines the caption is drawn in: wrapped at blanks where word wrap is
+    // on, else the caption as one line.
+    QStringList lines() const;
+
     // What a click does, without the mouse (a screen reader's action).
     void click() { Q_EMIT clicked(); }
 
