@@ -122,6 +122,8 @@ void Label::paintEvent(QPaintEvent *event)
     int lines = 0;
     for (const QString &text : this->lines()) {
         QTextLine line = layout.createLine();
+        if (!line.isValid()) // a line separator in the text ended a line early
+            break;
         line.setNumColumns(int(text.size()));
         line.setLineWidth(width());
         line.setPosition(QPointF(0, lines * em + baselineInEm - line.ascent()));
