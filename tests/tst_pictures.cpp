@@ -1,8 +1,10 @@
 #include "pictures.h"
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QTest>
+#include <QtEndian>
 
 // The pictures are pixel art: check them against their design, pixel by pixel
 // where it matters.
@@ -18,6 +20,7 @@ private Q_SLOTS:
     void branchesRepeatEvery57Rows();
     void handPointer();
     void programIcon();
+    void programIconMasks();
 
 private:
     QImage m_circuit;
@@ -118,6 +121,76 @@ void TestPictures::programIcon()
         sizes << reader.read().size();
     }
     QCOMPARE(sizes, (QList<QSize>{{16, 16}, {20, 20}, {20, 20}, {24, 24}, {24, 24}}));
+}
+
+namespace {
+
+// One image of an .ico file, read from its DIB: for each pixel, whether its
+// colour is blank (palette index 0, or alpha 0 in full colour) and whether the
+// AND mask makes it transparent.
+struct IcoImage
+{
+    int size = 0;
+    int bits = 0;
+    QList<bool> blank;
+    QList<bool> masked;
+};
+
+QList<IcoImage> readIco(const QByteArray &file)
+{
+    const auto u16
+        = [&](qsizetype at) { return qFromLittleEndian<quint16>(file.constData() + at); };
+    const auto u32
+        = [&](qsizetype at) { return qFromLittleEndian<quint32>(file.constData() + at); };
+    QList<IcoImage> images;
+    for (int n = 0; n < u16(4); ++n) {
+        const qsizetype entry = 6 + 16 * n;
+        const qsizetype dib = u32(entry + 12);
+        IcoImage image;
+        image.size = int(u32(dib + 4));
+        image.bits = u16(dib + 14);
+        const int colours
+            = image.bits == 32 ? 0 : int(u32(dib + 32) ? u32(dib + 32) : 1u << image.bits);
+        const qsizetype xor_ = dib + 40 + 4 * colours;
+        const int xorStride = (image.size * image.bits / 8 + 3) / 4 * 4;
+        const qsizetype and_ = xor_ + qsizetype(xorStride) * image.size;
+        const int andStride = ((image.size + 7) / 8 + 3) / 4 * 4;
+        for (int y = 0; y < image.size; ++y) {
+            const int row = image.size - 1 - y; // bottom-up
+            for (int x = 0; x < image.size; ++x) {
+                const char *line = file.constData() + xor_ + qsizetype(row) * xorStride;
+                int value = 0;
+                if (image.bits == 32)
+                    value = quint8(line[4 * x + 3]);
+                else if (image.bits == 8)
+                    value = quint8(line[x]);
+                else
+                    value = (quint8(line[x / 2]) >> (x % 2 ? 0 : 4)) & 0xF;
+                image.blank.append(value == 0);
+                const quint8 maskByte = quint8(file[and_ + qsizetype(row) * andStride + x / 8]);
+                image.masked.append(maskByte & (0x80 >> (x % 8)));
+            }
+        }
+        images.append(image);
+    }
+    return images;
+}
+
+} // namespace
+
+void TestPictures::programIconMasks()
+{
+    // Each image's AND mask makes exactly its blank pixels transparent: not
+    // shifted, with no opaque bar, whatever the row's width in bytes.
+    QFile file(QFINDTESTDATA("../resources/icons/pralvix.ico"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<IcoImage> images = readIco(file.readAll());
+    QCOMPARE(images.size(), 5);
+    for (const IcoImage &image : images) {
+        const QString which = u"%1 x %1, %2 bits"_qs.arg(image.size).arg(image.bits);
+        QVERIFY2(image.masked == image.blank, qPrintable(which));
+        QVERIFY2(image.masked.contains(true) && image.masked.contains(false), qPrintable(which));
+    }
 }
 
 QTEST_MAIN(TestPictures)

@@ -235,7 +235,8 @@ def ico_image(pixels, bits):
     elif bits == 4:
         palette = VGA16
     else:
-        palette = sorted({p[:3] for row in pixels for p in row if p[3]})
+        # index 0 stays black for the transparent pixels
+        palette = [(0, 0, 0)] + sorted({p[:3] for row in pixels for p in row if p[3]})
         palette += [(0, 0, 0)] * (256 - len(palette))
     header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, bits, 0, 0, 0, 0,
                          len(palette) if bits != 32 else 0, 0)
@@ -245,7 +246,8 @@ def ico_image(pixels, bits):
         if bits == 32:
             line = b"".join(bytes((p[2], p[1], p[0], p[3])) for p in row)
         else:
-            idx = [nearest(palette, p[:3]) if p[3] else 0 for p in row]
+            idx = [nearest(palette[1:] if bits == 8 else palette, p[:3]) + (bits == 8)
+                   if p[3] else 0 for p in row]
             if bits == 4:
                 line = bytes((idx[i] << 4) | idx[i + 1] for i in range(0, size, 2))
             else:
@@ -253,11 +255,14 @@ def ico_image(pixels, bits):
         xor += line + b"\0" * (-len(line) % 4)
     mask = b""
     for row in reversed(pixels):
-        bitsrow = 0
-        for p in row:
-            bitsrow = (bitsrow << 1) | (0 if p[3] else 1)
-        line = bitsrow.to_bytes((size + 7) // 8, "big")
-        mask += line + b"\0" * (-len(line) % 4)
+        # One bit a pixel, 1 for transparent, packed from the most significant
+        # bit of the first byte: a row that is no whole number of bytes is
+        # padded on the right.
+        line = bytearray((size + 7) // 8)
+        for c, p in enumerate(row):
+            if not p[3]:
+                line[c // 8] |= 0x80 >> (c % 8)
+        mask += bytes(line) + b"\0" * (-len(line) % 4)
     return header + pal + xor + mask
 
 
