@@ -26,6 +26,8 @@ private Q_SLOTS:
     void calculate();
     void failureShowsErrorBoxAndChangesNothing();
     void failureThenCorrectedTextComputes();
+    void autoSizeLabelsShowTheirWholeCaption_data();
+    void autoSizeLabelsShowTheirWholeCaption();
 
 private:
     WindowFixture m_fixture;
@@ -276,6 +278,47 @@ void TestMainWindow::failureThenCorrectedTextComputes()
     ui.Text1[1]->setText(QStringLiteral("100"));
     QTest::mouseClick(ui.CAL, Qt::LeftButton);
     QCOMPARE(ui.Text2->text(), QStringLiteral("9.09Ω"));
+}
+
+void TestMainWindow::autoSizeLabelsShowTheirWholeCaption_data()
+{
+    QTest::addColumn<QString>("element");
+    for (const char *name :
+         {"Label4", "Label5", "Label6", "Label7", "Label8", "Label14", "Label15"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestMainWindow::autoSizeLabelsShowTheirWholeCaption()
+{
+    QFETCH(QString, element);
+    auto *label = m_fixture.window().findChild<Label *>(element);
+    QVERIFY(label);
+    const QImage alone = label->grab().toImage();
+
+    // Drawn with room to spare below and above, the caption shows no more ink:
+    // nothing of it (underline, descenders) is cut off.
+    Label roomy(nullptr);
+    roomy.setFont(label->font());
+    roomy.setPalette(label->palette());
+    roomy.setAutoFillBackground(true);
+    roomy.setAlignment(label->alignment());
+    roomy.setText(label->text());
+    roomy.resize(label->width(), label->height() + 40);
+    const QImage room = roomy.grab().toImage();
+    const auto ink = [](const QImage &image) {
+        const QRgb ground = image.pixel(image.width() - 1, 0);
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixel(x, y) != ground;
+        return count;
+    };
+    QVERIFY(ink(alone) > 0);
+    QCOMPARE(ink(alone), ink(room));
+
+    // And in the window, no neighbour covers any of it.
+    const QImage window = m_fixture.window().grab().toImage();
+    QCOMPARE(window.copy(label->geometry()), alone.convertToFormat(window.format()));
 }
 
 QTEST_MAIN(TestMainWindow)

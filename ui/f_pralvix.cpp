@@ -162,8 +162,9 @@ void f_Pralvix::createElements()
         label->setAlignment((spec.centred ? Qt::AlignHCenter : Qt::AlignLeft)
                             | (spec.wordWrap ? Qt::AlignTop : Qt::AlignVCenter));
         label->setTextFormat(Qt::PlainText);
-        if (spec.autoSize)
-            label->resize(label->sizeHint().width(), label->height());
+        if (spec.autoSize) // as wide as the caption, and tall enough for all of it
+            label->resize(label->sizeHint().width(),
+                          std::max(label->height(), label->sizeHint().height()));
         m_ui.*spec.element = label;
         ranked.emplace_back(spec.rank * 10, label);
     }

@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <cmath>
+
 Label::Label(QWidget *parent, Kind kind)
     : QLabel(parent)
     , m_kind(kind)
@@ -57,6 +60,47 @@ void Label::mouseDoubleClickEvent(QMouseEvent *event)
     // Qt turns the second press of a quick pair into a double-click; here it
     // is a press like any other, so every click counts.
     mousePressEvent(event);
+}
+
+int Label::em() const
+{
+    return font().pixelSize() > 0 ? font().pixelSize() : QFontMetrics(font()).height();
+}
+
+int Label::baselineInEm() const
+{
+    return (em() * kBaselineEighths + 4) / 8;
+}
+
+int Label::inkAbove() const
+{
+    // The em box's top, or the caption's highest ink where a glyph rises above it.
+    const QFontMetricsF metrics(font());
+    return std::max(baselineInEm(), int(std::ceil(-metrics.tightBoundingRect(text()).top())));
+}
+
+int Label::inkBelow() const
+{
+    // The caption's lowest ink: descenders, or the underline where there is one.
+    const QFontMetricsF metrics(font());
+    qreal foot = metrics.tightBoundingRect(text()).bottom();
+    if (font().underline())
+        foot = std::max(foot, metrics.underlinePos() + metrics.lineWidth());
+    return int(std::ceil(std::max<qreal>(foot, 0)));
+}
+
+int Label::textHeight() const
+{
+    return inkAbove() + inkBelow();
+}
+
+QSize Label::sizeHint() const
+{
+    if (text().isEmpty())
+        return QLabel::sizeHint(); // a picture
+    // What the caption takes as drawn here: its advance, and one line's height.
+    const QFontMetricsF metrics(font());
+    return QSize(int(std::ceil(metrics.horizontalAdvance(text()))), textHeight());
 }
 
 QStringList Label::lines() const
@@ -113,8 +157,8 @@ void Label::paintEvent(QPaintEvent *event)
     // designed label heights.
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
-    const int em = font().pixelSize() > 0 ? font().pixelSize() : QFontMetrics(font()).height();
-    const int baselineInEm = (em * 7 + 4) / 8;
+    const int em = this->em();
+    const int baselineInEm = this->baselineInEm();
 
     QTextLayout layout(text(), font());
     layout.setTextOption(QTextOption(alignment() & Qt::AlignHorizontal_Mask));
@@ -130,7 +174,13 @@ void Label::paintEvent(QPaintEvent *event)
         ++lines;
     }
     layout.endLayout();
-    // One-line labels centre their em box; wrapped ones start at the top.
-    const int top = wordWrap() ? 0 : (height() - em) / 2;
+    // One-line labels centre their em box, as far as all the caption's ink
+    // (high glyphs, descenders, underline) stays inside; wrapped ones start
+    // at the top.
+    int top = 0;
+    if (!wordWrap()) {
+        const int centred = (height() - em) / 2 + baselineInEm;
+        top = std::max(inkAbove(), std::min(centred, height() - inkBelow())) - baselineInEm;
+    }
     layout.draw(&painter, QPointF(0, top));
 }

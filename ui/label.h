@@ -37,6 +37,10 @@ public:
     // on, else the caption as one line.
     QStringList lines() const;
 
+    // One line of the caption as drawn: its advance and its height from the
+    // top of the em box to the foot of its descenders and underline.
+    QSize sizeHint() const override;
+
     // What a click does, without the mouse (a screen reader's action).
     void click() { Q_EMIT clicked(); }
 
@@ -54,6 +58,15 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Lines stand on their em box with the baseline at 7/8 of it, as on the
+    // classic Song and Hei bitmap faces.
+    static constexpr int kBaselineEighths = 7;
+    int em() const;
+    int baselineInEm() const;
+    int inkAbove() const; // from the baseline up, at least the em box's
+    int inkBelow() const; // from the baseline down
+    int textHeight() const;
+
     bool m_leftPressed = false;
     Kind m_kind = Kind::Text;
     QString m_description;
