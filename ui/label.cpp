@@ -72,21 +72,50 @@ int Label::baselineInEm() const
     return (em() * kBaselineEighths + 4) / 8;
 }
 
+Label::Ink Label::ink() const
+{
+    // Measured as drawn, by drawing the caption once: font engines differ in
+    // how far their glyph metrics match the pixels they paint.
+    if (m_ink.text == text() && m_ink.font == font())
+        return m_ink;
+    const int em = this->em();
+    const int baseline = 2 * em;
+    QImage canvas(int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text()))) + 2 * em, 4 * em,
+                  QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        painter.setPen(Qt::black);
+        QTextLayout layout(text(), font());
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(canvas.width() - 2 * em);
+        line.setPosition(QPointF(em, baseline - line.ascent()));
+        layout.endLayout();
+        layout.draw(&painter, QPointF());
+    }
+    int top = canvas.height();
+    int bottom = -1;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
+        if (std::any_of(row, row + canvas.width(), [](QRgb p) { return qAlpha(p) != 0; })) {
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    m_ink = {text(), font(), std::max(baselineInEm(), baseline - top),
+             std::max(0, bottom + 1 - baseline)};
+    return m_ink;
+}
+
 int Label::inkAbove() const
 {
-    // The em box's top, or the caption's highest ink where a glyph rises above it.
-    const QFontMetricsF metrics(font());
-    return std::max(baselineInEm(), int(std::ceil(-metrics.tightBoundingRect(text()).top())));
+    return ink().above;
 }
 
 int Label::inkBelow() const
 {
-    // The caption's lowest ink: descenders, or the underline where there is one.
-    const QFontMetricsF metrics(font());
-    qreal foot = metrics.tightBoundingRect(text()).bottom();
-    if (font().underline())
-        foot = std::max(foot, metrics.underlinePos() + metrics.lineWidth());
-    return int(std::ceil(std::max<qreal>(foot, 0)));
+    return ink().below;
 }
 
 int Label::textHeight() const

@@ -63,12 +63,23 @@ private:
     static constexpr int kBaselineEighths = 7;
     int em() const;
     int baselineInEm() const;
-    int inkAbove() const; // from the baseline up, at least the em box's
-    int inkBelow() const; // from the baseline down
+    // How far the caption's ink reaches above the baseline (at least the em
+    // box's top) and below it (descenders, underline), in pixels.
+    struct Ink
+    {
+        QString text;
+        QFont font;
+        int above = 0;
+        int below = 0;
+    };
+    Ink ink() const;
+    int inkAbove() const;
+    int inkBelow() const;
     int textHeight() const;
 
     bool m_leftPressed = false;
     Kind m_kind = Kind::Text;
     QString m_description;
     QCheckBox *m_flag = nullptr;
+    mutable Ink m_ink; // for the caption and font it was measured for
 };
