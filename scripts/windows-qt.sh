@@ -4,7 +4,8 @@
 # Needs common.sh sourced first.
 
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 xvfb xauth xdotool
-    ninja-build cmake nsis dpkg-dev qt6-base-dev qt6-base-dev-tools fonts-noto-cjk zip)
+    ninja-build cmake nsis dpkg-dev qt6-base-dev qt6-base-dev-tools fonts-noto-cjk zip unzip
+    xclip)
 
 # Only what the program and its tests use. direct2d stays on: without it
 # qwindows.dll fails to link in 6.4 (QWindowsDirectWriteFontDatabase). The
@@ -78,5 +79,5 @@ configure_windows() {
 
 # run_windows_tests BUILD_DIR: every Windows suite under Wine.
 run_windows_tests() {
-    (cd "$1" && ctest --output-on-failure)
+    (cd "$1" && ctest --output-on-failure --parallel "$(nproc)")
 }
