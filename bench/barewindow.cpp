@@ -1,6 +1,8 @@
 // The floor for start-up: a bare frameless Qt window of Pralvix's size showing
 // its texts in its two faces, regular and bold as its design has them (each
 // weight is a font file of its own), and nothing else.
+#include "layouttables.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
@@ -13,12 +15,10 @@ int main(int argc, char *argv[])
     window.setFixedSize(381, 496);
 
     QFont song;
-    song.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"),
-                      QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN")});
+    song.setFamilies(layout::songFamilies());
     song.setPixelSize(14);
     QFont hei;
-    hei.setFamilies({QStringLiteral("SimHei"), QStringLiteral("黑体"),
-                     QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei")});
+    hei.setFamilies(layout::heiFamilies());
     hei.setPixelSize(19);
 
     auto *text

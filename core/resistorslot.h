@@ -12,5 +12,5 @@ struct ResistorSlot
     QString text; // the value exactly as typed
 };
 
-inline constexpr std::size_t kSlotCount = 5;
+inline constexpr int kSlotCount = 5;
 using ResistorSlots = std::array<ResistorSlot, kSlotCount>;

@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QList<QByteArray> parts = rest.split('\n');
 
     ResistorSlots slots;
-    for (std::size_t i = 0; i < kSlotCount; ++i) {
+    for (int i = 0; i < kSlotCount; ++i) {
         slots[i].connected = flags & (1u << i);
         if (qsizetype(i) < parts.size())
             slots[i].text = QString::fromUtf8(parts[qsizetype(i)]).left(12); // as a value box holds

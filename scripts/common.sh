@@ -4,8 +4,12 @@
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Installs the named Debian packages that are not installed yet; no apt call
-# at all when everything is present.
+# at all when everything is present. PRALVIX_NO_INSTALL=1 (or a system without
+# dpkg) skips this, for Qt and tools from elsewhere.
 ensure_packages() {
+    if [ "${PRALVIX_NO_INSTALL:-0}" = 1 ] || ! command -v dpkg-query >/dev/null; then
+        return 0
+    fi
     local missing=()
     local pkg
     for pkg in "$@"; do
@@ -16,9 +20,9 @@ ensure_packages() {
     echo "Installing: ${missing[*]}"
     local sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+        --no-install-recommends "${missing[@]}"
 }
 
 # qt6-wayland: on a Wayland desktop Qt draws natively instead of through XWayland.

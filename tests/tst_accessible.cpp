@@ -123,7 +123,7 @@ void TestAccessible::roles()
 void TestAccessible::switchesFollowTheirFlags()
 {
     const Elements &ui = m_fixture.ui();
-    for (int i = 0; i < kSlots; ++i) {
+    for (int i = 0; i < kSlotCount; ++i) {
         const QAccessible::State state = interfaceOf(ui.Label3[i]->objectName())->state();
         QVERIFY(state.checkable);
         QCOMPARE(bool(state.checked), ui.Check1[i]->isChecked());

@@ -1,3 +1,4 @@
+#include "layouttables.h"
 #include "windowfixture.h"
 
 #include <QTest>
@@ -59,7 +60,7 @@ void TestMainWindow::slotsAtStartUp()
 {
     const Elements &ui = m_fixture.ui();
     const QStringList texts{"10", "100", "2700", "3900", "150,000"};
-    for (int i = 0; i < kSlots; ++i) {
+    for (int i = 0; i < kSlotCount; ++i) {
         const bool connected = i < 2;
         QCOMPARE(ui.Check1[i]->isChecked(), connected);
         QVERIFY(ui.Check1[i]->isHidden());
@@ -129,7 +130,7 @@ void TestMainWindow::pointers_data()
     QTest::addColumn<QString>("element");
     QTest::addColumn<bool>("hand");
 
-    for (int i = 0; i < kSlots; ++i)
+    for (int i = 0; i < kSlotCount; ++i)
         QTest::addRow("click area %d", i) << QStringLiteral("Label3(%1)").arg(i) << true;
     for (const char *name : {"CAL", "Label11", "Label9", "Label10", "Label5", "Label6"})
         QTest::newRow(name) << QString::fromLatin1(name) << true;
@@ -159,8 +160,8 @@ void TestMainWindow::facesAreSongAndHei_data()
     QTest::addColumn<QString>("element");
     QTest::addColumn<QStringList>("faces"); // the face found must be one of these
 
-    const QStringList song{"SimSun", "宋体", "Noto Serif CJK SC", "AR PL UMing CN"};
-    const QStringList hei{"SimHei", "黑体", "Noto Sans CJK SC", "WenQuanYi Zen Hei"};
+    const QStringList song = layout::songFamilies();
+    const QStringList hei = layout::heiFamilies();
     QTest::newRow("计算") << "CAL" << song;
     QTest::newRow("value box") << "Text1(0)" << song;
     QTest::newRow("title strip") << "Label12" << song;
@@ -237,7 +238,7 @@ void TestMainWindow::calculate()
     QFETCH(QString, display);
     const Elements &ui = m_fixture.ui();
 
-    for (int i = 0; i < kSlots; ++i)
+    for (int i = 0; i < kSlotCount; ++i)
         ui.Check1[i]->setChecked(connected[i]);
     QTest::mouseClick(ui.CAL, Qt::LeftButton);
     QCOMPARE(ui.Text2->text(), display);

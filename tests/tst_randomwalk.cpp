@@ -30,7 +30,7 @@ private:
 
     WindowFixture m_fixture;
     QRandomGenerator m_random;
-    std::array<bool, kSlots> m_clicked{};
+    std::array<bool, kSlotCount> m_clicked{};
     bool m_rebuilt = false;
 };
 
@@ -52,7 +52,7 @@ void TestRandomWalk::initTestCase()
 QString TestRandomWalk::checkInvariants() const
 {
     const Elements &ui = m_fixture.ui();
-    for (int i = 0; i < kSlots; ++i) {
+    for (int i = 0; i < kSlotCount; ++i) {
         const bool connected = ui.Check1[i]->isChecked();
         if (ui.Line1[i]->isHidden() != connected || ui.Line2[i]->isHidden() != connected)
             return QStringLiteral("cross of R%1 does not match its flag").arg(i + 1);
@@ -95,7 +95,7 @@ void TestRandomWalk::step()
     switch (bounded(0, 10)) {
     case 0:
     case 1: { // click a branch
-        const int slot = bounded(0, kSlots);
+        const int slot = bounded(0, kSlotCount);
         QTest::mouseClick(window, Qt::LeftButton, {}, randomPointIn(ui.Label3[slot]->geometry()));
         m_clicked[slot] = true;
         m_rebuilt = true;
@@ -133,7 +133,7 @@ void TestRandomWalk::step()
         }
         break;
     case 6: { // Alt+digit
-        const int slot = bounded(0, kSlots);
+        const int slot = bounded(0, kSlotCount);
         QTest::keyClick(&m_fixture.window(), Qt::Key(Qt::Key_1 + slot), Qt::AltModifier);
         m_clicked[slot] = true;
         m_rebuilt = true;
@@ -153,15 +153,15 @@ void TestRandomWalk::walk()
     const int events = qEnvironmentVariableIsSet("PRALVIX_WALK_EVENTS")
         ? qEnvironmentVariableIntValue("PRALVIX_WALK_EVENTS")
         : 100000;
-    const qint64 budgetMs = 150000; // stays inside CI's limits, also sanitized
     m_random.seed(seed);
-    QApplication::setActiveWindow(&m_fixture.window());
+    m_fixture.window().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&m_fixture.window()));
 
     QElapsedTimer clock;
     clock.start();
     int done = 0;
-    for (; done < events && clock.elapsed() < budgetMs; ++done) {
+    // A fixed number of events: CTest's timeout is the limit, not a clock here.
+    for (; done < events; ++done) {
         step();
         const QString broken = checkInvariants();
         QVERIFY2(
@@ -169,7 +169,6 @@ void TestRandomWalk::walk()
             qPrintable(QStringLiteral("seed %1, event %2: %3").arg(seed).arg(done).arg(broken)));
     }
     qInfo("%d events from seed %u in %lld ms", done, seed, clock.elapsed());
-    QVERIFY(done >= qMin(events, 10000));
 }
 
 QTEST_MAIN(TestRandomWalk)

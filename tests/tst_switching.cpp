@@ -114,9 +114,8 @@ void TestSwitching::formulaLineWrapsAtBlanksOnly_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("lines");
     // The formula line's width and font, as the layout gives them.
-    const auto *spec
-        = std::find_if(layout::kLabels, layout::kLabels + layout::kLabelCount,
-                       [](const auto &label) { return label.element == &Elements::Label2; });
+    const auto spec
+        = std::ranges::find(layout::kLabels, &Elements::Label2, &layout::LabelSpec::element);
     const qreal w = twips::toPixels(spec->twips.width());
     const QFont f = layout::makeFont(spec->font);
     const QString a = run(u'a', 0.6, w, f);
@@ -274,7 +273,7 @@ void TestSwitching::altDigitClicksTheBranch()
     QFETCH(int, slot);
     QFETCH(QString, formula);
     const Elements &ui = m_fixture.ui();
-    QApplication::setActiveWindow(&m_fixture.window());
+    m_fixture.window().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&m_fixture.window()));
 
     const bool wasConnected = ui.Check1[slot]->isChecked();
@@ -325,7 +324,7 @@ void TestSwitching::formulaLineHasRoomForFourLines()
     // Five long values wrap to five lines, one value each; the label's design
     // height shows three of them and the top of a fourth.
     const Elements &ui = m_fixture.ui();
-    for (int slot = 2; slot < kSlots; ++slot)
+    for (int slot = 2; slot < kSlotCount; ++slot)
         clickBranch(slot);
     for (ValueBox *box : ui.Text1)
         box->setText(QStringLiteral("123456789012"));

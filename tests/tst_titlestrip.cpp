@@ -226,9 +226,9 @@ void TestTitleStrip::links_data()
     QTest::addColumn<QString>("element");
     QTest::addColumn<QUrl>("url"); // empty: no link
 
-    QTest::newRow("comments") << QStringLiteral("Label5") << authorinfo::commentsPageUrl;
-    QTest::newRow("Morvane") << QStringLiteral("Label8") << authorinfo::morvanePageUrl;
-    QTest::newRow("Quellit") << QStringLiteral("Label14") << authorinfo::quellitPageUrl;
+    QTest::newRow("comments") << QStringLiteral("Label5") << authorinfo::commentsPageUrl();
+    QTest::newRow("Morvane") << QStringLiteral("Label8") << authorinfo::morvanePageUrl();
+    QTest::newRow("Quellit") << QStringLiteral("Label14") << authorinfo::quellitPageUrl();
     QTest::newRow("e-mail line has no link") << QStringLiteral("Label6") << QUrl();
     QTest::newRow("credit line has no link") << QStringLiteral("Label4") << QUrl();
 }
@@ -261,7 +261,8 @@ void TestTitleStrip::doubleClickOpensTwice()
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     QTest::mouseDClick(handle(), Qt::LeftButton, {}, centreOf(m_fixture.ui().Label8));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QCOMPARE(catcher.opened, (QList<QUrl>{authorinfo::morvanePageUrl, authorinfo::morvanePageUrl}));
+    QCOMPARE(catcher.opened,
+             (QList<QUrl>{authorinfo::morvanePageUrl(), authorinfo::morvanePageUrl()}));
 }
 
 void TestTitleStrip::doubleClickRollsUpAndDown()

@@ -10,10 +10,19 @@ inline constexpr char16_t creditLine[] = u"作者：Pralvix 工作室  版权所
 inline constexpr char16_t emailLine[] = u"E-mail:pralvix@example.com";
 inline constexpr char16_t messagingLine[] = u"OICQ:10000";
 
-inline const QUrl commentsPageUrl = QUrl(QStringLiteral("https://user.qzone.qq.com/10000"));
-inline const QUrl morvanePageUrl
-    = QUrl(QStringLiteral("https://www.onlinedown.net/search?searchname=Morvane"));
-inline const QUrl quellitPageUrl
-    = QUrl(QStringLiteral("https://www.onlinedown.net/search?searchname=Quellit"));
+inline QUrl commentsPageUrl()
+{
+    return QUrl(QStringLiteral("https://user.qzone.qq.com/10000"));
+}
+
+inline QUrl morvanePageUrl()
+{
+    return QUrl(QStringLiteral("https://www.onlinedown.net/search?searchname=Morvane"));
+}
+
+inline QUrl quellitPageUrl()
+{
+    return QUrl(QStringLiteral("https://www.onlinedown.net/search?searchname=Quellit"));
+}
 
 } // namespace authorinfo

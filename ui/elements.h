@@ -5,21 +5,22 @@
 #include "shapeoutline.h"
 #include "valuebox.h"
 
+#include "resistorslot.h"
+
 #include <QCheckBox>
+#include <QRgb>
 
 #include <array>
-
-inline constexpr int kSlots = 5;
 
 // Every element of the main window under its design name. Index i of an
 // array is resistor slot i, drawn as branch R(i+1).
 struct Elements
 {
-    std::array<ValueBox *, kSlots> Text1{}; // value boxes
-    std::array<QCheckBox *, kSlots> Check1{}; // hidden "connected" flags
-    std::array<Label *, kSlots> Label3{}; // click areas over the branches
-    std::array<LineItem *, kSlots> Line1{}; // the two strokes of each
-    std::array<LineItem *, kSlots> Line2{}; // slot's "open" cross
+    std::array<ValueBox *, kSlotCount> Text1{}; // value boxes
+    std::array<QCheckBox *, kSlotCount> Check1{}; // hidden "connected" flags
+    std::array<Label *, kSlotCount> Label3{}; // click areas over the branches
+    std::array<LineItem *, kSlotCount> Line1{}; // the two strokes of each
+    std::array<LineItem *, kSlotCount> Line2{}; // slot's "open" cross
     ValueBox *Text2 = nullptr; // result box
 
     Label *CAL = nullptr; // "计算"
@@ -45,3 +46,11 @@ struct Elements
     ShapeOutline *Shape4 = nullptr;
     ShapeOutline *Shape5 = nullptr;
 };
+
+// Mouse moves arrive many times a second: these change nothing that is
+// already so, so a move that changes nothing repaints nothing.
+void setCaption(QLabel *label, const QString &text);
+void setTextColour(QWidget *widget, QRgb rgb);
+
+// An opaque ground of a fixed colour.
+void setBackground(QWidget *widget, QRgb rgb);

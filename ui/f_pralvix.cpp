@@ -1,9 +1,10 @@
 #include "f_pralvix.h"
 
-#include "authorinfo.h"
 #include "buildformula.h"
 #include "calcparallel.h"
 #include "errorbox.h"
+#include "formbuilder.h"
+#include "hoverspecs.h"
 #include "labelaccessible.h"
 #include "layouttables.h"
 #include "pictures.h"
@@ -23,99 +24,11 @@
 
 namespace {
 
-// What a mouse move over an active label does: the status text (none keeps
-// the status line as it is; Label8 and Label14 add their own caption) and
-// whether its text turns red.
-struct HoverSpec
-{
-    Label *Elements::*element;
-    const char16_t *status;
-    bool appendCaption;
-    bool red;
-};
-
-const HoverSpec kHover[] = {
-    {&Elements::CAL, u"计算选中的电阻并联后的阻值", false, true},
-    {&Elements::Label11, u"关闭程序    ", false, true},
-    {&Elements::Label5, u"访问作者主页    ", false, true},
-    {&Elements::Label6, u"发邮件给作者", false, true},
-    {&Elements::Label8, u"访问华军软件园:", true, true},
-    {&Elements::Label14, u"访问华军软件园:", true, true},
-    {&Elements::Label9, nullptr, false, false},
-    {&Elements::Label10, nullptr, false, false},
-};
-
-// What the label-buttons and links do, for screen readers (the hover status
-// texts where there is one).
-struct DescriptionSpec
-{
-    Label *Elements::*element;
-    const char16_t *description;
-};
-
-const DescriptionSpec kDescriptions[] = {
-    {&Elements::CAL, u"计算选中的电阻并联后的阻值"},
-    {&Elements::Label11, u"关闭程序"},
-    {&Elements::Label9, u"最小化窗口"},
-    {&Elements::Label1, u"卷起或展开窗口"},
-    {&Elements::Label10, u"关闭程序"},
-    {&Elements::Label5, u"访问作者主页"},
-    {&Elements::Label8, u"访问华军软件园:《Morvane》"},
-    {&Elements::Label14, u"访问华军软件园:《Quellit》"},
-};
-
-struct LinkSpec
-{
-    Label *Elements::*element;
-    const QUrl *url;
-};
-
-const LinkSpec kLinks[] = {
-    {&Elements::Label5, &authorinfo::commentsPageUrl},
-    {&Elements::Label8, &authorinfo::morvanePageUrl},
-    {&Elements::Label14, &authorinfo::quellitPageUrl},
-};
-
-const QString kValueBoxStatus = QStringLiteral("输入电阻值    ");
-const QString kDisconnectHint = QStringLiteral("断开这个电阻(设置为不参与计算)");
-const QString kConnectHint = QStringLiteral("接通这个电阻");
-
-// Mouse moves arrive many times a second: change nothing that is already so,
-// so a move that changes nothing repaints nothing.
-void setCaption(QLabel *label, const QString &text)
-{
-    if (label->text() != text)
-        label->setText(text);
-}
-
-void setTextColour(QWidget *widget, QRgb rgb)
-{
-    const QColor colour(rgb);
-    QPalette palette = widget->palette();
-    if (palette.color(widget->foregroundRole()) == colour)
-        return;
-    palette.setColor(widget->foregroundRole(), colour);
-    widget->setPalette(palette);
-}
-
-void setBackground(QWidget *widget, QRgb rgb)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(widget->backgroundRole(), QColor(rgb));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 // The classic "Screen.MousePointer = default": no application-wide override.
 void clearOverrideCursor()
 {
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
-}
-
-QString slotName(int slot)
-{
-    return QStringLiteral("R%1").arg(slot + 1);
 }
 
 } // namespace
@@ -131,7 +44,8 @@ f_Pralvix::f_Pralvix(QWidget *parent)
     setMouseTracking(true);
 
     LabelAccessible::installFactory();
-    createElements();
+    m_scaleWatcher = new ScaleWatcher(this);
+    m_ui = buildForm(this, m_scaleWatcher->scale());
     connectHandlers();
     Form_Load();
     connect(m_scaleWatcher, &ScaleWatcher::scaleChanged, this, &f_Pralvix::applyPictureScale);
@@ -141,129 +55,9 @@ f_Pralvix::f_Pralvix(QWidget *parent)
         move(screen->geometry().center() - rect().center());
 }
 
-void f_Pralvix::createElements()
-{
-    std::vector<std::pair<int, QWidget *>> ranked;
-
-    for (int n = 0; n < layout::kLabelCount; ++n) {
-        const layout::LabelSpec &spec = layout::kLabels[n];
-        auto *label = new Label(this, spec.kind);
-        label->setObjectName(QLatin1String(spec.name));
-        label->setGeometry(twips::toPixels(QRectF(spec.twips)));
-        label->setFont(layout::makeFont(spec.font));
-        if (spec.caption)
-            label->setText(QString::fromUtf16(spec.caption));
-        if (spec.textColour)
-            setTextColour(label, *spec.textColour);
-        if (spec.background)
-            setBackground(label, *spec.background);
-        // Wrapped text starts at the top; a single line is centred.
-        label->setWordWrap(spec.wordWrap);
-        label->setAlignment((spec.centred ? Qt::AlignHCenter : Qt::AlignLeft)
-                            | (spec.wordWrap ? Qt::AlignTop : Qt::AlignVCenter));
-        label->setTextFormat(Qt::PlainText);
-        if (spec.autoSize) // as wide as the caption, and tall enough for all of it
-            label->resize(label->sizeHint().width(),
-                          std::max(label->height(), label->sizeHint().height()));
-        m_ui.*spec.element = label;
-        ranked.emplace_back(spec.rank * 10, label);
-    }
-
-    for (int n = 0; n < layout::kShapeCount; ++n) {
-        const layout::ShapeSpec &spec = layout::kShapes[n];
-        auto *shape = new ShapeOutline(QColor(spec.colour), spec.width, this);
-        shape->setObjectName(QLatin1String(spec.name));
-        shape->setGeometry(twips::toPixels(QRectF(spec.twips)));
-        m_ui.*spec.element = shape;
-        ranked.emplace_back(spec.rank * 10, shape);
-    }
-    m_ui.Shape2->hide();
-
-    m_ui.Image1 = new Label(this);
-    m_ui.Image1->setObjectName(QStringLiteral("Image1"));
-    m_scaleWatcher = new ScaleWatcher(this);
-    const qreal scale = m_scaleWatcher->scale();
-    m_ui.Image1->setPixmap(pictures::pixelArt(pictures::circuit(), scale));
-    m_ui.Image1->setGeometry(twips::toPixels(QRectF(layout::kPicture)));
-    ranked.emplace_back(layout::kPictureRank * 10, m_ui.Image1);
-
-    for (int i = 0; i < kSlots; ++i) {
-        auto *area = new Label(this, Label::Kind::Switch);
-        area->setObjectName(QStringLiteral("Label3(%1)").arg(i));
-        area->setAccessibleName(slotName(i));
-        area->setGeometry(twips::toPixels(QRectF(layout::clickAreaRect(i))));
-        // Label3(4) lies on top of the click areas, Label3(0) at the bottom.
-        ranked.emplace_back(layout::kClickAreaRank * 10 + (kSlots - 1 - i), area);
-        m_ui.Label3[i] = area;
-
-        // Line2(4), Line1(4), Line2(3), ... from the top down.
-        const QColor red(layout::kCrossColour);
-        m_ui.Line1[i] = new LineItem(red, this);
-        m_ui.Line1[i]->setObjectName(QStringLiteral("Line1(%1)").arg(i));
-        m_ui.Line1[i]->setLine(layout::crossStroke1(i));
-        ranked.emplace_back(layout::kCrossRank * 10 + 2 * (kSlots - 1 - i) + 1, m_ui.Line1[i]);
-        m_ui.Line2[i] = new LineItem(red, this);
-        m_ui.Line2[i]->setObjectName(QStringLiteral("Line2(%1)").arg(i));
-        m_ui.Line2[i]->setLine(layout::crossStroke2(i));
-        ranked.emplace_back(layout::kCrossRank * 10 + 2 * (kSlots - 1 - i), m_ui.Line2[i]);
-    }
-    m_ui.Label3[0]->setCursor(pictures::handCursor(scale));
-
-    stackElements(std::move(ranked));
-
-    // Text boxes and check boxes lie above everything else; creating them
-    // last also gives the Tab order Text1(0) .. Text1(4), Text2.
-    for (int i = 0; i < kSlots; ++i) {
-        ValueBox *box = createTextBox(layout::kValueBox, layout::valueBoxRect(i));
-        box->setObjectName(QStringLiteral("Text1(%1)").arg(i));
-        box->setAccessibleName(slotName(i));
-        box->setText(QString::fromUtf16(layout::kSlotSpecs[i].text));
-        box->setCursorPosition(0);
-        m_ui.Text1[i] = box;
-
-        auto *flag = new QCheckBox(this);
-        flag->setObjectName(QStringLiteral("Check1(%1)").arg(i));
-        flag->setGeometry(twips::toPixels(QRectF(layout::checkBoxRect(i))));
-        flag->hide();
-        m_ui.Check1[i] = flag;
-    }
-
-    for (const DescriptionSpec &spec : kDescriptions)
-        (m_ui.*spec.element)->setDescription(QString::fromUtf16(spec.description));
-    for (int i = 0; i < kSlots; ++i)
-        m_ui.Label3[i]->setSwitchFlag(m_ui.Check1[i]);
-
-    m_ui.Text2 = createTextBox(layout::kResultBox, layout::kResultBox.twips);
-    m_ui.Text2->setObjectName(QStringLiteral("Text2"));
-    m_ui.Text2->setAccessibleName(QStringLiteral("计算结果"));
-    m_ui.Text2->hide();
-}
-
-ValueBox *f_Pralvix::createTextBox(const layout::TextBoxSpec &spec, const QRect &twipsRect)
-{
-    auto *box = new ValueBox(this);
-    box->setGeometry(twips::toPixels(QRectF(twipsRect)));
-    box->setFont(layout::makeFont(spec.font));
-    if (spec.textColour)
-        setTextColour(box, *spec.textColour);
-    setBackground(box, layout::kWindowBackground);
-    box->setAlignment(spec.alignment);
-    box->setMaxLength(spec.maxLength);
-    return box;
-}
-
-void f_Pralvix::stackElements(std::vector<std::pair<int, QWidget *>> ranked)
-{
-    // Raise from the bottom-most up, so the lowest rank ends on top.
-    std::sort(ranked.begin(), ranked.end(),
-              [](const auto &a, const auto &b) { return a.first > b.first; });
-    for (const auto &[rank, widget] : ranked)
-        widget->raise();
-}
-
 void f_Pralvix::connectHandlers()
 {
-    for (int i = 0; i < kSlots; ++i) {
+    for (int i = 0; i < kSlotCount; ++i) {
         connect(m_ui.Check1[i], &QCheckBox::toggled, this, [this, i] { Check1_Click(i); });
         connect(m_ui.Label3[i], &Label::clicked, this, [this, i] { Label3_Click(i); });
         connect(m_ui.Label3[i], &Label::mouseMoved, this, [this, i] { Label3_MouseMove(i); });
@@ -278,7 +72,7 @@ void f_Pralvix::connectHandlers()
     connect(m_ui.CAL, &Label::clicked, this, &f_Pralvix::CAL_Click);
     connect(m_ui.Image1, &Label::mouseMoved, this, &f_Pralvix::Image1_MouseMove);
 
-    for (const HoverSpec &spec : kHover) {
+    for (const hover::HoverSpec &spec : hover::kHover) {
         Label *label = m_ui.*spec.element;
         std::optional<QString> status;
         if (spec.status)
@@ -296,9 +90,9 @@ void f_Pralvix::connectHandlers()
     connect(m_ui.Label9, &Label::clicked, this, &QWidget::showMinimized);
     connect(m_ui.Label10, &Label::clicked, this, &QWidget::close);
     connect(m_ui.Label11, &Label::clicked, this, &QWidget::close);
-    for (const LinkSpec &link : kLinks) {
+    for (const hover::LinkSpec &link : hover::links()) {
         // Opened by the desktop's URL handler: no shell, no command line.
-        const QUrl url = *link.url;
+        const QUrl url = link.url();
         connect(m_ui.*link.element, &Label::clicked, this,
                 [url] { QDesktopServices::openUrl(url); });
     }
@@ -307,7 +101,7 @@ void f_Pralvix::connectHandlers()
 ResistorSlots f_Pralvix::currentSlots() const
 {
     ResistorSlots slots;
-    for (int i = 0; i < kSlots; ++i)
+    for (int i = 0; i < kSlotCount; ++i)
         slots[i] = {m_ui.Check1[i]->isChecked(), m_ui.Text1[i]->text()};
     return slots;
 }
@@ -319,17 +113,17 @@ void f_Pralvix::Form_Load()
     setWindowIcon(pictures::handIcon()); // the picture of Label3(0)'s pointer
     for (Label *label : handPointerLabels())
         label->setCursor(hand);
-    for (int i = 0; i < kSlots; ++i) {
+    for (int i = 0; i < kSlotCount; ++i) {
         m_ui.Line1[i]->setLine(layout::crossStroke1(i));
         m_ui.Line2[i]->setLine(layout::crossStroke2(i));
         m_ui.Line1[i]->setPenWidth(layout::kCrossPenWidth);
         m_ui.Line2[i]->setPenWidth(layout::kCrossPenWidth);
     }
-    for (int i = 0; i < kSlots; ++i) {
+    for (int i = 0; i < kSlotCount; ++i) {
         if (layout::kSlotSpecs[i].connectedAtStart)
             m_ui.Check1[i]->setChecked(true); // runs Check1_Click(i) at once
     }
-    for (int i = 1; i < kSlots; ++i)
+    for (int i = 1; i < kSlotCount; ++i)
         m_ui.Label3[i]->setCursor(hand);
 }
 
@@ -411,7 +205,8 @@ void f_Pralvix::hideValueBox(int index)
 
 void f_Pralvix::Label3_MouseMove(int index)
 {
-    setCaption(m_ui.lblinfo, m_ui.Check1[index]->isChecked() ? kDisconnectHint : kConnectHint);
+    setCaption(m_ui.lblinfo,
+               m_ui.Check1[index]->isChecked() ? hover::disconnectHint() : hover::connectHint());
 }
 
 void f_Pralvix::Text1_Change()
@@ -441,7 +236,7 @@ void f_Pralvix::Text1_MouseMove(int index)
     const float top = float(box.top()) - 10.0f;
     const float width = float(box.width()) + 50.0f;
     const float height = float(box.height()) + 50.0f;
-    highlight(m_ui.Text1[index], kValueBoxStatus, true, QRectF(left, top, width, height));
+    highlight(m_ui.Text1[index], hover::valueBoxStatus(), true, QRectF(left, top, width, height));
 }
 
 void f_Pralvix::mouseMoveEvent(QMouseEvent *event)

@@ -29,10 +29,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    void createElements();
-    ValueBox *createTextBox(const layout::TextBoxSpec &spec, const QRect &twipsRect);
     void connectHandlers();
-    void stackElements(std::vector<std::pair<int, QWidget *>> ranked);
     std::array<Label *, 6> handPointerLabels() const;
     void applyPictureScale(qreal scale);
 

@@ -8,8 +8,11 @@
 #include <QPalette>
 #include <QRect>
 #include <QRgb>
+#include <QStringList>
 
+#include <array>
 #include <optional>
+#include <vector>
 
 // The main window's design, as data. Places and sizes are twips from the
 // window's top-left corner; twips.h converts them.
@@ -38,16 +41,15 @@ inline constexpr double kFullHeight = 7440;
 inline constexpr double kRolledUpHeight = 450;
 inline constexpr double kRollThreshold = 550;
 
-// Stacking: rank 1 lies on top. Text boxes and check boxes lie above all ranks.
-inline constexpr int kClickAreaRank = 19;
-inline constexpr int kCrossRank = 21;
-inline constexpr int kPictureRank = 22;
+// The Song and Hei faces asked for, Windows' names first, then the faces of
+// Debian's CJK font packages.
+QStringList songFamilies();
+QStringList heiFamilies();
 
 struct LabelSpec
 {
     Label *Elements::*element;
     const char *name;
-    int rank;
     QRect twips;
     const char16_t *caption = nullptr; // none: filled in at run time
     std::optional<QRgb> textColour = std::nullopt; // none: the system's text colour
@@ -63,10 +65,9 @@ struct ShapeSpec
 {
     ShapeOutline *Elements::*element;
     const char *name;
-    int rank;
     QRect twips;
     QRgb colour;
-    int width; // pixels
+    int width = 1; // pixels
 };
 
 struct TextBoxSpec
@@ -78,10 +79,165 @@ struct TextBoxSpec
     int maxLength; // characters
 };
 
-extern const LabelSpec kLabels[];
-extern const int kLabelCount;
-extern const ShapeSpec kShapes[];
-extern const int kShapeCount;
+namespace colours {
+inline constexpr QRgb kMagenta = 0xFF00FF;
+inline constexpr QRgb kBlue = 0x0000FF;
+inline constexpr QRgb kPink = 0xFFC0FF;
+inline constexpr QRgb kLavender = 0x8080FF;
+inline constexpr QRgb kGrey = 0xC0C0C0;
+inline constexpr QRgb kFrameGrey = 0xE0E0E0;
+} // namespace colours
+
+inline constexpr FontSpec kSong105{Face::Song, 10.5};
+inline constexpr FontSpec kSong105Underlined{Face::Song, 10.5, false, true};
+
+// The labels, from the design's tables.
+inline constexpr std::array kLabels = std::to_array<LabelSpec>({
+    {.element = &Elements::Label15,
+     .name = "Label15",
+     .twips = QRect(360, 6840, 960, 330),
+     .caption = u"其他软件",
+     .background = colours::kLavender,
+     .font = kSong105,
+     .centred = true,
+     .autoSize = true},
+    {.element = &Elements::Label14,
+     .name = "Label14",
+     .twips = QRect(4200, 6840, 1260, 330),
+     .caption = u"《Quellit》",
+     .textColour = colours::kBlue,
+     .background = colours::kPink,
+     .font = kSong105Underlined,
+     .centred = true,
+     .autoSize = true,
+     .kind = Label::Kind::Link},
+    {.element = &Elements::Label8,
+     .name = "Label8",
+     .twips = QRect(1440, 6840, 2640, 330),
+     .caption = u"《Morvane》",
+     .textColour = colours::kBlue,
+     .background = colours::kPink,
+     .font = kSong105Underlined,
+     .centred = true,
+     .autoSize = true,
+     .kind = Label::Kind::Link},
+    {.element = &Elements::Label1,
+     .name = "Label1",
+     .twips = QRect(4905, 105, 300, 300),
+     .caption = u"+",
+     .textColour = colours::kMagenta,
+     .font = {Face::Hei, 14.25, true},
+     .kind = Label::Kind::Button},
+    {.element = &Elements::lblinfo,
+     .name = "lblinfo",
+     .twips = QRect(360, 5280, 4980, 300),
+     .caption = u"状态：",
+     .textColour = colours::kMagenta,
+     .font = kSong105},
+    {.element = &Elements::Label11,
+     .name = "Label11",
+     .twips = QRect(4200, 5760, 1215, 375),
+     .caption = u"关闭",
+     .textColour = colours::kBlue,
+     .background = colours::kPink,
+     .font = {Face::Song, 15, false, true},
+     .centred = true,
+     .kind = Label::Kind::Button},
+    {.element = &Elements::CAL,
+     .name = "CAL",
+     .twips = QRect(3480, 3480, 1575, 255),
+     .caption = u"计算",
+     .textColour = colours::kBlue,
+     .font = {Face::Song, 12, false, true},
+     .centred = true,
+     .kind = Label::Kind::Button},
+    {.element = &Elements::Label10,
+     .name = "Label10",
+     .twips = QRect(5265, 105, 300, 300),
+     .caption = u"x",
+     .textColour = colours::kMagenta,
+     .font = {Face::Song, 14.25, true},
+     .kind = Label::Kind::Button},
+    {.element = &Elements::Label9,
+     .name = "Label9",
+     .twips = QRect(4545, 105, 300, 300),
+     .caption = u"-",
+     .textColour = colours::kMagenta,
+     .font = {Face::Hei, 14.25, true},
+     .kind = Label::Kind::Button},
+    {.element = &Elements::Label7,
+     .name = "Label7",
+     .twips = QRect(360, 6480, 1365, 210),
+     .caption = authorinfo::messagingLine,
+     .background = colours::kGrey,
+     .font = kSong105,
+     .autoSize = true},
+    {.element = &Elements::Label6,
+     .name = "Label6",
+     .twips = QRect(360, 6120, 2310, 210),
+     .caption = authorinfo::emailLine,
+     .textColour = colours::kBlue,
+     .background = colours::kGrey,
+     .font = kSong105Underlined,
+     .autoSize = true},
+    {.element = &Elements::Label5,
+     .name = "Label5",
+     .twips = QRect(360, 5880, 2310, 210),
+     .caption = u"在QQ空间留下您的意见。",
+     .textColour = colours::kBlue,
+     .background = colours::kGrey,
+     .font = kSong105Underlined,
+     .autoSize = true,
+     .kind = Label::Kind::Link},
+    {.element = &Elements::Label4,
+     .name = "Label4",
+     .twips = QRect(360, 5640, 3885, 210),
+     .caption = authorinfo::creditLine,
+     .background = colours::kGrey,
+     .font = kSong105,
+     .autoSize = true},
+    {.element = &Elements::Label2,
+     .name = "Label2",
+     .twips = QRect(2880, 840, 2445, 930),
+     .caption = u"10//100",
+     .textColour = 0x0000C0,
+     .font = {Face::Song, 12},
+     .wordWrap = true},
+    {.element = &Elements::Label12,
+     .name = "Label12",
+     .twips = QRect(0, 120, 5790, 315),
+     .textColour = 0xC000C0,
+     .background = colours::kLavender,
+     .font = {Face::Song, 10.5, true}},
+});
+
+inline constexpr std::array kShapes = std::to_array<ShapeSpec>({
+    {.element = &Elements::Shape5,
+     .name = "Shape5",
+     .twips = QRect(2760, 720, 2535, 1095),
+     .colour = colours::kFrameGrey},
+    {.element = &Elements::Shape4,
+     .name = "Shape4",
+     .twips = QRect(240, 600, 5175, 4575),
+     .colour = colours::kFrameGrey},
+    {.element = &Elements::Shape3,
+     .name = "Shape3",
+     .twips = QRect(240, 5250, 5175, 315),
+     .colour = colours::kFrameGrey},
+    {.element = &Elements::Shape2,
+     .name = "Shape2",
+     .twips = QRect(4440, 4680, 855, 375),
+     .colour = 0xFFC080},
+    {.element = &Elements::Shape1,
+     .name = "Shape1",
+     .twips = QRect(105, 525, 5535, 6795),
+     .colour = 0xC0C000,
+     .width = 2},
+});
+
+// The stacking order of everything but the text and check boxes (which lie
+// above it all), top-most first, as the design's table reads.
+std::vector<QWidget *> stackingOrder(const Elements &ui);
 
 inline constexpr QRect kPicture(240, 600, 4050, 4605);
 
@@ -92,7 +248,7 @@ struct SlotSpec
     int crossTop; // twips; the cross is 240 twips square
     bool connectedAtStart;
 };
-inline constexpr SlotSpec kSlotSpecs[kSlots] = {
+inline constexpr SlotSpec kSlotSpecs[kSlotCount] = {
     {u"10", 960, true},     {u"100", 1800, true},      {u"2700", 2640, false},
     {u"3900", 3600, false}, {u"150,000", 4440, false},
 };

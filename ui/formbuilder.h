@@ -1,0 +1,9 @@
+#pragma once
+
+#include "elements.h"
+
+class QWidget;
+
+// Creates every element of the main window from the layout tables under
+// `form`, stacked as designed, with the pixel art made for `pictureScale`.
+Elements buildForm(QWidget *form, qreal pictureScale);
