@@ -1,16 +1,10 @@
 #pragma once
 
+#include "calcerror.h"
 #include "resistorslot.h"
 
 #include <QLocale>
 #include <QString>
-
-enum class CalcError {
-    None,
-    TypeMismatch,
-    Overflow,
-    DivisionByZero,
-};
 
 // The user-facing wording of an error kind.
 QString describe(CalcError error);

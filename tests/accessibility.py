@@ -150,7 +150,7 @@ def use_through_actions_alone():
         tally.check("the formula line lists R3", True,
                     bool(wait_for(lambda: "10// 100// 2700" in labels(app))))
 
-        calculate = find(app, pyatspi.ROLE_PUSH_BUTTON, "计算")
+        calculate = wait_find(app, pyatspi.ROLE_PUSH_BUTTON, "计算")
         tally.check("计算 is a push button that says what it does", "计算选中的电阻并联后的阻值",
                     calculate and calculate.description)
         act(calculate)
@@ -164,7 +164,7 @@ def use_through_actions_alone():
         tally.check("toggled again, R3 is out", True,
                     bool(wait_for(lambda: not checked(switches[3]))))
 
-        link = find(app, pyatspi.ROLE_LINK, "《Morvane》")
+        link = wait_find(app, pyatspi.ROLE_LINK, "《Morvane》")
         tally.check("《Morvane》 is a link", True, link is not None)
         if link is not None:
             act(link)
@@ -174,16 +174,16 @@ def use_through_actions_alone():
 
         frame = next(node for node in walk(app) if node.name.startswith("Pralvix1.6"))
         height = lambda: frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).height
-        roll = find(app, pyatspi.ROLE_PUSH_BUTTON, "+")
+        roll = wait_find(app, pyatspi.ROLE_PUSH_BUTTON, "+")
         act(roll)
         tally.check("+ rolls the window up", 30, wait_for(lambda: height() == 30 and 30) or height())
         act(roll)
         tally.check("+ rolls it down", 496, wait_for(lambda: height() == 496 and 496) or height())
         for name in ("-", "x", "关闭"):
             tally.check("%s is a push button" % name, True,
-                        find(app, pyatspi.ROLE_PUSH_BUTTON, name) is not None)
+                        wait_find(app, pyatspi.ROLE_PUSH_BUTTON, name) is not None)
 
-        act(find(app, pyatspi.ROLE_PUSH_BUTTON, "关闭"))
+        act(wait_find(app, pyatspi.ROLE_PUSH_BUTTON, "关闭"))
         try:
             status = program.wait(timeout=10)
         except subprocess.TimeoutExpired:

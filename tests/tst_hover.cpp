@@ -206,7 +206,10 @@ void TestHover::pressOnDrawingKeepsResettingWhileHeld()
 
 void TestHover::repeatedMovePaintsNothing()
 {
+    // Over a box without the focus, so no blinking caret paints either.
     const Elements &ui = m_fixture.ui();
+    ui.Text1[0]->clearFocus();
+    QVERIFY(!ui.Text1[0]->hasFocus());
     moveOver(ui.Text1[0]);
     QCoreApplication::processEvents();
     PaintCounter paints;

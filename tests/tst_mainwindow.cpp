@@ -253,8 +253,7 @@ void TestMainWindow::failureShowsErrorBoxAndChangesNothing()
     QCOMPARE(ui.Text2->text(), QStringLiteral("9.09Ω"));
     ui.Text1[1]->setText(QStringLiteral("abc")); // withdraws the result
 
-    SeenMessageBox box;
-    closeNextMessageBox(&box);
+    const SeenMessageBox &box = m_fixture.closeNextMessageBox();
     QTest::mouseClick(ui.CAL, Qt::LeftButton);
 
     QVERIFY(box.seen);
@@ -271,8 +270,7 @@ void TestMainWindow::failureThenCorrectedTextComputes()
 {
     const Elements &ui = m_fixture.ui();
     ui.Text1[1]->setText(QStringLiteral("-10"));
-    SeenMessageBox box;
-    closeNextMessageBox(&box);
+    const SeenMessageBox &box = m_fixture.closeNextMessageBox();
     QTest::mouseClick(ui.CAL, Qt::LeftButton);
     QCOMPARE(box.text, QStringLiteral("除数为零."));
 

@@ -103,16 +103,14 @@ void TestRandomWalk::step()
     }
     case 2: // click 计算 where it can be seen
         if (!ui.CAL->isHidden()) {
-            SeenMessageBox box;
-            closeNextMessageBox(&box);
+            m_fixture.closeNextMessageBox(); // whatever the click brings
             QTest::mouseClick(window, Qt::LeftButton, {}, randomPointIn(ui.CAL->geometry()));
             QCoreApplication::processEvents();
         }
         break;
     case 3: // Enter in a value box
         if (ValueBox *box = randomVisibleBox()) {
-            SeenMessageBox seen;
-            closeNextMessageBox(&seen);
+            m_fixture.closeNextMessageBox();
             QTest::keyClick(box, Qt::Key_Return);
             QCoreApplication::processEvents();
         }

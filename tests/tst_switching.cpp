@@ -1,4 +1,3 @@
-#include "buildformula.h"
 #include "layouttables.h"
 #include "twips.h"
 #include "windowfixture.h"
@@ -186,17 +185,20 @@ void TestSwitching::editWithdrawsResult_data()
 {
     QTest::addColumn<int>("slot");
     QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("formulaAfterDelete");
 
-    QTest::newRow("connected slot") << 1 << QStringLiteral("10// 1005");
+    QTest::newRow("connected slot")
+        << 1 << QStringLiteral("10// 1005") << QStringLiteral("10// 100");
     // An open slot's box is still visible before its first click; editing it
     // rebuilds the line without listing it.
-    QTest::newRow("open slot") << 3 << QStringLiteral("10// 100");
+    QTest::newRow("open slot") << 3 << QStringLiteral("10// 100") << QStringLiteral("10// 100");
 }
 
 void TestSwitching::editWithdrawsResult()
 {
     QFETCH(int, slot);
     QFETCH(QString, formula);
+    QFETCH(QString, formulaAfterDelete);
     const Elements &ui = m_fixture.ui();
 
     QTest::mouseClick(ui.CAL, Qt::LeftButton);
@@ -212,7 +214,7 @@ void TestSwitching::editWithdrawsResult()
     QTest::mouseClick(ui.CAL, Qt::LeftButton);
     QTest::keyClick(ui.Text1[slot], Qt::Key_Backspace);
     QVERIFY(ui.Text2->isHidden());
-    QCOMPARE(ui.Label2->text(), buildFormula(m_fixture.window().currentSlots()));
+    QCOMPARE(ui.Label2->text(), formulaAfterDelete);
 }
 
 void TestSwitching::hintFollowsTheFlag()
@@ -293,8 +295,7 @@ void TestSwitching::enterComputes()
 
     // An error from the keyboard is reported as from a click.
     ui.Text1[0]->setText(QString());
-    SeenMessageBox box;
-    closeNextMessageBox(&box);
+    const SeenMessageBox &box = m_fixture.closeNextMessageBox();
     QTest::keyClick(ui.Text1[0], Qt::Key_Enter);
     QCOMPARE(box.text, QStringLiteral("类型不匹配."));
 }
@@ -307,12 +308,14 @@ void TestSwitching::tabFollowsTheLayout()
     clickBranch(2); // and open it again: its box is hidden now
     QTest::mouseClick(ui.CAL, Qt::LeftButton);
 
-    QList<QWidget *> order;
-    QWidget *w = ui.Text1[0];
-    for (int n = 0; n < 6; ++n, w = w->nextInFocusChain()) {
-        while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible())
-            w = w->nextInFocusChain();
-        order << w;
+    // Press Tab and see where the focus goes.
+    m_fixture.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m_fixture.window()));
+    ui.Text1[0]->setFocus();
+    QList<QWidget *> order{QApplication::focusWidget()};
+    for (int n = 0; n < 5; ++n) {
+        QTest::keyClick(m_fixture.handle(), Qt::Key_Tab);
+        order << QApplication::focusWidget();
     }
     QCOMPARE(order,
              (QList<QWidget *>{ui.Text1[0], ui.Text1[1], ui.Text1[3], ui.Text1[4], ui.Text2,
