@@ -15,8 +15,8 @@ import tempfile
 import pyatspi
 from gi.repository import GLib
 
-from desktop import Tally, application, centre, find, labels, text_of, wait_find, wait_for, \
-    walk
+from desktop import Tally, application, centre, exit_status, find, labels, text_of, wait_find, \
+    wait_for, walk
 
 tally = Tally()
 DISPLAY = os.environ.get("DISPLAY", "")
@@ -184,10 +184,7 @@ def use_through_actions_alone():
                         wait_find(app, pyatspi.ROLE_PUSH_BUTTON, name) is not None)
 
         act(wait_find(app, pyatspi.ROLE_PUSH_BUTTON, "关闭"))
-        try:
-            status = program.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            status = "still running"
+        status = exit_status(program)
         tally.check("关闭's press action ends the program with status 0", 0, status)
     finally:
         stop(program)

@@ -36,6 +36,14 @@ def wait_for(what, timeout=15.0):
     return None
 
 
+def exit_status(process, timeout=10):
+    """The program's exit status once it ends, or "still running"."""
+    try:
+        return process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        return "still running"
+
+
 def walk(node):
     yield node
     for i in range(node.childCount):

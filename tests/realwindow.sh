@@ -4,33 +4,7 @@
 # Usage: realwindow.sh PROGRAM   (run it under xvfb-run -a)
 set -euo pipefail
 app=$1
-passed=0
-failed=0
-
-check() { # check NAME EXPECTED ACTUAL
-    if [ "$2" = "$3" ]; then
-        passed=$((passed + 1))
-        echo "PASS   : $1"
-    else
-        failed=$((failed + 1))
-        echo "FAIL!  : $1: expected '$2', got '$3'"
-    fi
-}
-
-geometry() { # prints "X Y WIDTH HEIGHT" of the window
-    eval "$(xdotool getwindowgeometry --shell "$wid")"
-    echo "$X $Y $WIDTH $HEIGHT"
-}
-
-wait_geometry() { # wait_geometry EXPECTED: polls until the window settles there
-    local now
-    for _ in $(seq 50); do
-        now=$(geometry)
-        [ "$now" = "$1" ] && break
-        sleep 0.1
-    done
-    echo "$now"
-}
+source "$(dirname "$0")/xwindow.sh"
 
 start_app() { # start_app WIDTH HEIGHT: waits for the window at that size; sets pid, wid, x..h
     "$app" &
@@ -63,14 +37,7 @@ check "+ rolls down" "$x2 $y2 381 496" "$(wait_geometry "$x2 $y2 381 496")"
 
 # "x" at (361, 17) ends the program with status 0.
 xdotool mousemove $((x2 + 361)) $((y2 + 17)) click 1
-status=timeout
-for _ in $(seq 50); do
-    if ! kill -0 $pid 2>/dev/null; then
-        wait $pid && status=0 || status=$?
-        break
-    fi
-    sleep 0.1
-done
+finish
 check "x ends the program with status 0" 0 "$status"
 
 # At twice the scale the window is twice as large in device pixels.
@@ -79,5 +46,4 @@ check "window at scale 2" "762 992" "$w $h"
 kill $pid
 wait $pid 2>/dev/null || true
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+summary

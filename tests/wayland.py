@@ -18,8 +18,8 @@ import time
 
 import pyatspi
 
-from desktop import Screenshot, Tally, application, find, labels, text_of, wait_for, \
-    wait_find, walk, xdotool
+from desktop import Screenshot, Tally, application, exit_status, find, labels, text_of, \
+    wait_for, wait_find, walk, xdotool
 
 WINDOW = 0xC0C0C0
 STRIP = 0x8080FF
@@ -198,10 +198,7 @@ def main(program):
             wait_for(lambda: not find(app, pyatspi.ROLE_ALERT), 10)
 
         click(outer, X_BUTTON, corner)
-        try:
-            status = program.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            status = "still running"
+        status = exit_status(program)
         tally.check("x ends the program with status 0", 0, status)
     finally:
         for process in reversed(processes):

@@ -7,8 +7,7 @@ set -euo pipefail
 build=$1
 work=$(mktemp -d)
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
-passed=0
-failed=0
+source "$(dirname "$0")/xwindow.sh"
 pid=""
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
@@ -17,33 +16,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-check() { # check NAME EXPECTED ACTUAL
-    if [ "$2" = "$3" ]; then
-        passed=$((passed + 1)); echo "PASS   : $1"
-    else
-        failed=$((failed + 1)); echo "FAIL!  : $1: expected '$2', got '$3'"
-    fi
-}
-geometry() { eval "$(xdotool getwindowgeometry --shell "$wid")"; echo "$X $Y $WIDTH $HEIGHT"; }
-wait_geometry() { # polls until the window settles at EXPECTED; prints where it is
-    local now
-    for _ in $(seq 50); do now=$(geometry); [ "$now" = "$1" ] && break; sleep 0.1; done
-    echo "$now"
-}
 start() { # start EXE: waits for its window; sets pid, wid, x y w h
     wine "$1" &
     pid=$!
     wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Pralvix1\.6' | head -n 1)
     sleep 1
     read -r x y w h < <(geometry)
-}
-finish() { # waits for the program to end; sets status
-    status=timeout
-    for _ in $(seq 100); do
-        if ! kill -0 "$pid" 2>/dev/null; then wait "$pid" && status=0 || status=$?; break; fi
-        sleep 0.1
-    done
-    pid=""
 }
 
 # The program opens links through Windows, which Wine hands to xdg-open:
@@ -84,6 +62,7 @@ check "a link goes to the URL handler" "yes" "$(grep -q Morvane "$work/opened" 2
 
 xdotool mousemove $((x + 361)) $((y + 17)) click 1
 finish
+pid=""
 check "x ends the program with status 0" 0 "$status"
 
 # The installer, silently, then the program it installed.
@@ -97,7 +76,7 @@ start "$installed/pralvix.exe"
 check "the installed program starts" "381 496" "$w $h"
 xdotool mousemove $((x + 361)) $((y + 17)) click 1
 finish
+pid=""
 check "and closes with status 0" 0 "$status"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+summary

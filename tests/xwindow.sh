@@ -1,0 +1,46 @@
+# What the real-window scripts share: a PASS/FAIL tally and the geometry of
+# the program's X window ($wid), read with xdotool.
+# shellcheck shell=bash
+passed=0
+failed=0
+
+check() { # check NAME EXPECTED ACTUAL
+    if [ "$2" = "$3" ]; then
+        passed=$((passed + 1))
+        echo "PASS   : $1"
+    else
+        failed=$((failed + 1))
+        echo "FAIL!  : $1: expected '$2', got '$3'"
+    fi
+}
+
+geometry() { # prints "X Y WIDTH HEIGHT" of the window
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    echo "$X $Y $WIDTH $HEIGHT"
+}
+
+wait_geometry() { # wait_geometry EXPECTED: polls until the window settles there
+    local now
+    for _ in $(seq 50); do
+        now=$(geometry)
+        [ "$now" = "$1" ] && break
+        sleep 0.1
+    done
+    echo "$now"
+}
+
+finish() { # waits up to ten seconds for the program ($pid) to end; sets status
+    status=timeout
+    for _ in $(seq 100); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid" && status=0 || status=$?
+            break
+        fi
+        sleep 0.1
+    done
+}
+
+summary() {
+    echo "$passed passed, $failed failed"
+    [ "$failed" -eq 0 ]
+}
