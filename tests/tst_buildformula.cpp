@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestBuildFormula : public QObject
 {
     Q_OBJECT
@@ -17,7 +19,7 @@ void TestBuildFormula::formula_data()
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("line");
 
-    const QStringList defaults{"10", "100", "2700", "3900", "150,000"};
+    const QStringList defaults{u"10"_s, u"100"_s, u"2700"_s, u"3900"_s, u"150,000"_s};
     QTest::newRow("nothing connected") << QList<bool>{0, 0, 0, 0, 0} << defaults << QString();
     QTest::newRow("only R5, text as typed")
         << QList<bool>{0, 0, 0, 0, 1} << defaults << QStringLiteral("150,000");
@@ -26,19 +28,19 @@ void TestBuildFormula::formula_data()
     QTest::newRow("all five") << QList<bool>{1, 1, 1, 1, 1} << defaults
                               << QStringLiteral("10// 100// 2700// 3900// 150,000");
     QTest::newRow("open slots add nothing")
-        << QList<bool>{0, 1, 0, 1, 0} << QStringList{"a", "100", "b", "3900", "c"}
+        << QList<bool>{0, 1, 0, 1, 0} << QStringList{u"a"_s, u"100"_s, u"b"_s, u"3900"_s, u"c"_s}
         << QStringLiteral("100// 3900");
     QTest::newRow("letters as typed")
-        << QList<bool>{1, 1, 0, 0, 0} << QStringList{"abc", " 4k7 ", "", "", ""}
+        << QList<bool>{1, 1, 0, 0, 0} << QStringList{u"abc"_s, u" 4k7 "_s, u""_s, u""_s, u""_s}
         << QStringLiteral("abc//  4k7 ");
     QTest::newRow("empty first text leaves no separator")
-        << QList<bool>{1, 1, 0, 0, 0} << QStringList{"", "100", "", "", ""}
+        << QList<bool>{1, 1, 0, 0, 0} << QStringList{u""_s, u"100"_s, u""_s, u""_s, u""_s}
         << QStringLiteral("100");
     QTest::newRow("empty text between two values doubles the separator")
-        << QList<bool>{1, 1, 1, 0, 0} << QStringList{"10", "", "5", "", ""}
+        << QList<bool>{1, 1, 1, 0, 0} << QStringList{u"10"_s, u""_s, u"5"_s, u""_s, u""_s}
         << QStringLiteral("10// // 5");
     QTest::newRow("empty last text leaves a trailing separator")
-        << QList<bool>{1, 1, 0, 0, 0} << QStringList{"10", "", "", "", ""}
+        << QList<bool>{1, 1, 0, 0, 0} << QStringList{u"10"_s, u""_s, u""_s, u""_s, u""_s}
         << QStringLiteral("10// ");
 }
 

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QLocale kUs(QLocale::English, QLocale::UnitedStates);
@@ -44,45 +46,47 @@ void TestCalcParallel::results_data()
     QTest::addColumn<QString>("display");
 
     const QString omega = QStringLiteral("Ω");
-    QTest::newRow("start-up slots") << QStringList{"10", "100"} << "9.09" + omega;
+    QTest::newRow("start-up slots") << QStringList{u"10"_s, u"100"_s} << u"9.09"_s + omega;
     QTest::newRow("all five defaults")
-        << QStringList{"10", "100", "2700", "3900", "150,000"} << "9.04" + omega;
+        << QStringList{u"10"_s, u"100"_s, u"2700"_s, u"3900"_s, u"150,000"_s} << u"9.04"_s + omega;
     QTest::newRow("only R5 with its group separator")
-        << QStringList{kOpen, kOpen, kOpen, kOpen, "150,000"} << "150,000.00" + omega;
-    QTest::newRow("R4 and R5") << QStringList{kOpen, kOpen, kOpen, "3900", "150,000"}
-                               << "3,801.17" + omega;
-    QTest::newRow("R3 to R5") << QStringList{kOpen, kOpen, "2700", "3900", "150,000"}
-                              << "1,578.66" + omega;
-    QTest::newRow("one to five") << QStringList{"1", "2", "3", "4", "5"} << "0.44" + omega;
-    QTest::newRow("equal pair halves") << QStringList{"100", "100"} << "50.00" + omega;
-    QTest::newRow("three values") << QStringList{"10", "100", "2700"} << "9.06" + omega;
+        << QStringList{kOpen, kOpen, kOpen, kOpen, u"150,000"_s} << u"150,000.00"_s + omega;
+    QTest::newRow("R4 and R5") << QStringList{kOpen, kOpen, kOpen, u"3900"_s, u"150,000"_s}
+                               << u"3,801.17"_s + omega;
+    QTest::newRow("R3 to R5") << QStringList{kOpen, kOpen, u"2700"_s, u"3900"_s, u"150,000"_s}
+                              << u"1,578.66"_s + omega;
+    QTest::newRow("one to five") << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}
+                                 << u"0.44"_s + omega;
+    QTest::newRow("equal pair halves") << QStringList{u"100"_s, u"100"_s} << u"50.00"_s + omega;
+    QTest::newRow("three values") << QStringList{u"10"_s, u"100"_s, u"2700"_s} << u"9.06"_s + omega;
     QTest::newRow("packed: slots 1 and 3")
-        << QStringList{kOpen, "100", kOpen, "100"} << "50.00" + omega;
-    QTest::newRow("negative takes part") << QStringList{"10", "-5"} << "-10.00" + omega;
-    QTest::newRow("single negative") << QStringList{"-5"} << "-5.00" + omega;
-    QTest::newRow("tiny positive is not zero") << QStringList{"0.001"} << "0.00" + omega;
+        << QStringList{kOpen, u"100"_s, kOpen, u"100"_s} << u"50.00"_s + omega;
+    QTest::newRow("negative takes part") << QStringList{u"10"_s, u"-5"_s} << u"-10.00"_s + omega;
+    QTest::newRow("single negative") << QStringList{u"-5"_s} << u"-5.00"_s + omega;
+    QTest::newRow("tiny positive is not zero") << QStringList{u"0.001"_s} << u"0.00"_s + omega;
     QTest::newRow("exact float value is rounded, not its 7 digits")
-        << QStringList{kOpen, kOpen, "2700", "3900"} << "1,595.45" + omega;
+        << QStringList{kOpen, kOpen, u"2700"_s, u"3900"_s} << u"1,595.45"_s + omega;
     QTest::newRow("nothing connected is an open circuit")
         << QStringList{kOpen, kOpen, kOpen, kOpen, kOpen} << QStringLiteral("无穷大（开路）");
-    QTest::newRow("zero") << QStringList{"0"} << QStringLiteral("电阻为零。");
+    QTest::newRow("zero") << QStringList{u"0"_s} << QStringLiteral("电阻为零。");
     QTest::newRow("negative zero is zero")
-        << QStringList{"10", "-0"} << QStringLiteral("电阻为零。");
+        << QStringList{u"10"_s, u"-0"_s} << QStringLiteral("电阻为零。");
     QTest::newRow("zero skips the 10 and -10 division")
-        << QStringList{"10", "-10", "0"} << QStringLiteral("电阻为零。");
+        << QStringList{u"10"_s, u"-10"_s, u"0"_s} << QStringLiteral("电阻为零。");
     QTest::newRow("too small for a float flushes to zero")
-        << QStringList{"100", "1e-50"} << QStringLiteral("电阻为零。");
+        << QStringList{u"100"_s, u"1e-50"_s} << QStringLiteral("电阻为零。");
     QTest::newRow("too small for a double flushes to zero")
-        << QStringList{"1e-400"} << QStringLiteral("电阻为零。");
+        << QStringList{u"1e-400"_s} << QStringLiteral("电阻为零。");
     QTest::newRow("letters in an open slot are never read")
-        << QStringList{"10", "100"} << "9.09" + omega; // slotsFrom puts "junk" in the rest
+        << QStringList{u"10"_s, u"100"_s}
+        << u"9.09"_s + omega; // slotsFrom puts u"junk"_s in the rest
     // Huge values show every digit of the float, never an exponent or "inf".
     QTest::newRow("near the largest float")
-        << QStringList{"3.4e38"}
-        << "339,999,995,214,436,424,907,732,413,799,364,296,704.00" + omega;
+        << QStringList{u"3.4e38"_s}
+        << u"339,999,995,214,436,424,907,732,413,799,364,296,704.00"_s + omega;
     QTest::newRow("step result near the top of the range")
-        << QStringList{"3e38", "3e38"}
-        << "150,000,000,274,887,787,888,901,997,140,572,635,136.00" + omega;
+        << QStringList{u"3e38"_s, u"3e38"_s}
+        << u"150,000,000,274,887,787,888,901,997,140,572,635,136.00"_s + omega;
 }
 
 void TestCalcParallel::results()
@@ -100,23 +104,25 @@ void TestCalcParallel::failures_data()
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<CalcError>("error");
 
-    QTest::newRow("empty text") << QStringList{"10", ""} << CalcError::TypeMismatch;
-    QTest::newRow("letters after a zero") << QStringList{"0", "abc"} << CalcError::TypeMismatch;
-    QTest::newRow("inf is a word") << QStringList{"inf"} << CalcError::TypeMismatch;
-    QTest::newRow("nan is a word") << QStringList{"10", "nan"} << CalcError::TypeMismatch;
-    QTest::newRow("Indian grouping") << QStringList{"1,50,000"} << CalcError::TypeMismatch;
-    QTest::newRow("two decimal points") << QStringList{"1.2.3"} << CalcError::TypeMismatch;
-    QTest::newRow("blank before exponent") << QStringList{"1 e400"} << CalcError::TypeMismatch;
+    QTest::newRow("empty text") << QStringList{u"10"_s, u""_s} << CalcError::TypeMismatch;
+    QTest::newRow("letters after a zero")
+        << QStringList{u"0"_s, u"abc"_s} << CalcError::TypeMismatch;
+    QTest::newRow("inf is a word") << QStringList{u"inf"_s} << CalcError::TypeMismatch;
+    QTest::newRow("nan is a word") << QStringList{u"10"_s, u"nan"_s} << CalcError::TypeMismatch;
+    QTest::newRow("Indian grouping") << QStringList{u"1,50,000"_s} << CalcError::TypeMismatch;
+    QTest::newRow("two decimal points") << QStringList{u"1.2.3"_s} << CalcError::TypeMismatch;
+    QTest::newRow("blank before exponent") << QStringList{u"1 e400"_s} << CalcError::TypeMismatch;
     QTest::newRow("opposite values sum to zero")
-        << QStringList{"10", "-10"} << CalcError::DivisionByZero;
+        << QStringList{u"10"_s, u"-10"_s} << CalcError::DivisionByZero;
     QTest::newRow("zero sum in a later step")
-        << QStringList{"10", "10", "-5"} << CalcError::DivisionByZero;
-    QTest::newRow("beyond the float range") << QStringList{"1e39"} << CalcError::Overflow;
-    QTest::newRow("just beyond FLT_MAX") << QStringList{"3.403e38"} << CalcError::Overflow;
-    QTest::newRow("beyond the double range") << QStringList{"-1e400"} << CalcError::Overflow;
+        << QStringList{u"10"_s, u"10"_s, u"-5"_s} << CalcError::DivisionByZero;
+    QTest::newRow("beyond the float range") << QStringList{u"1e39"_s} << CalcError::Overflow;
+    QTest::newRow("just beyond FLT_MAX") << QStringList{u"3.403e38"_s} << CalcError::Overflow;
+    QTest::newRow("beyond the double range") << QStringList{u"-1e400"_s} << CalcError::Overflow;
     QTest::newRow("quotient beyond the float range")
-        << QStringList{"3e38", "-2.9e38"} << CalcError::Overflow;
-    QTest::newRow("first failure wins") << QStringList{"x", "1e39"} << CalcError::TypeMismatch;
+        << QStringList{u"3e38"_s, u"-2.9e38"_s} << CalcError::Overflow;
+    QTest::newRow("first failure wins")
+        << QStringList{u"x"_s, u"1e39"_s} << CalcError::TypeMismatch;
 }
 
 void TestCalcParallel::failures()
@@ -137,32 +143,33 @@ void TestCalcParallel::locales_data()
 
     const QLocale de(QLocale::German, QLocale::Germany);
     QTest::newRow("de: comma is the decimal separator")
-        << de << QStringList{"150,000"} << QStringLiteral("150,00Ω");
+        << de << QStringList{u"150,000"_s} << QStringLiteral("150,00Ω");
     QTest::newRow("de: point groups thousands")
-        << de << QStringList{"150.000"} << QStringLiteral("150.000,00Ω");
-    QTest::newRow("zh_CN groups like en_US") << QLocale(QLocale::Chinese, QLocale::China)
-                                             << QStringList{"10", "100"} << QStringLiteral("9.09Ω");
+        << de << QStringList{u"150.000"_s} << QStringLiteral("150.000,00Ω");
+    QTest::newRow("zh_CN groups like en_US")
+        << QLocale(QLocale::Chinese, QLocale::China) << QStringList{u"10"_s, u"100"_s}
+        << QStringLiteral("9.09Ω");
 
     // Indian grouping: "150,000" reads as written elsewhere, and shows in threes.
     const QLocale enIn(QLocale::English, QLocale::India);
     QTest::newRow("en_IN: groups of three")
-        << enIn << QStringList{"150,000"} << QStringLiteral("150,000.00Ω");
+        << enIn << QStringList{u"150,000"_s} << QStringLiteral("150,000.00Ω");
     QTest::newRow("en_IN: its own grouping")
-        << enIn << QStringList{"1,50,000"} << QStringLiteral("150,000.00Ω");
+        << enIn << QStringList{u"1,50,000"_s} << QStringLiteral("150,000.00Ω");
     QTest::newRow("hi_IN: groups of three")
-        << QLocale(QLocale::Hindi, QLocale::India) << QStringList{"150,000"}
+        << QLocale(QLocale::Hindi, QLocale::India) << QStringList{u"150,000"_s}
         << QStringLiteral("150,000.00Ω");
     QTest::newRow("en_US: three groups of three")
-        << kUs << QStringList{"1,234,567.5"} << QStringLiteral("1,234,567.50Ω");
+        << kUs << QStringList{u"1,234,567.5"_s} << QStringLiteral("1,234,567.50Ω");
 
     // An ASCII minus and the digits 0-9 everywhere, with the locale's separators.
     const QLocale sv(QLocale::Swedish, QLocale::Sweden);
     QTest::newRow("sv_SE: minus sign")
-        << sv << QStringList{"10", "-5"} << QStringLiteral("-10,00Ω");
+        << sv << QStringList{u"10"_s, u"-5"_s} << QStringLiteral("-10,00Ω");
     QTest::newRow("sv_SE: its own minus in")
         << sv << QStringList{QStringLiteral("\u22125")} << QStringLiteral("-5,00Ω");
     const QLocale fa(QLocale::Persian, QLocale::Iran);
-    QTest::newRow("fa_IR: Western digits out") << fa << QStringList{"1500"}
+    QTest::newRow("fa_IR: Western digits out") << fa << QStringList{u"1500"_s}
                                                << QStringLiteral("1") + fa.groupSeparator()
             + QStringLiteral("500") + fa.decimalPoint() + QStringLiteral("00Ω");
     const QLocale ar(QLocale::Arabic, QLocale::Egypt);
@@ -185,14 +192,14 @@ void TestCalcParallel::misplacedSeparatorIsNoNumber()
     // "1,2,3" is no grouping anywhere: a type mismatch, as Qt has it.
     const QLocale enIn(QLocale::English, QLocale::India);
     for (const QLocale &locale : {kUs, enIn})
-        QCOMPARE(calcParallel(slotsFrom({"1,2,3"}), locale).error, CalcError::TypeMismatch);
+        QCOMPARE(calcParallel(slotsFrom({u"1,2,3"_s}), locale).error, CalcError::TypeMismatch);
 }
 
 void TestCalcParallel::cLocaleReadsDefaults()
 {
     // Servers and CI often run with LANG=C; the default texts must still work.
     const QLocale locale = numberLocale(QLocale::c());
-    const ResistorSlots slots = slotsFrom({"10", "100", "2700", "3900", "150,000"});
+    const ResistorSlots slots = slotsFrom({u"10"_s, u"100"_s, u"2700"_s, u"3900"_s, u"150,000"_s});
     QCOMPARE(calcParallel(slots, locale).display, QStringLiteral("9.04Ω"));
 
     const QLocale de(QLocale::German, QLocale::Germany);
@@ -204,9 +211,10 @@ void TestCalcParallel::failureNamesItsKind_data()
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("type mismatch") << QStringList{""} << QStringLiteral("类型不匹配");
-    QTest::newRow("overflow") << QStringList{"1e39"} << QStringLiteral("溢出");
-    QTest::newRow("division by zero") << QStringList{"10", "-10"} << QStringLiteral("除数为零");
+    QTest::newRow("type mismatch") << QStringList{u""_s} << QStringLiteral("类型不匹配");
+    QTest::newRow("overflow") << QStringList{u"1e39"_s} << QStringLiteral("溢出");
+    QTest::newRow("division by zero")
+        << QStringList{u"10"_s, u"-10"_s} << QStringLiteral("除数为零");
 }
 
 void TestCalcParallel::failureNamesItsKind()

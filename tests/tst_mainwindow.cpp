@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 // Start-up state, the connected flags and the 计算 click.
 class TestMainWindow : public QObject
 {
@@ -59,7 +61,7 @@ void TestMainWindow::windowAtStartUp()
 void TestMainWindow::slotsAtStartUp()
 {
     const Elements &ui = m_fixture.ui();
-    const QStringList texts{"10", "100", "2700", "3900", "150,000"};
+    const QStringList texts{u"10"_s, u"100"_s, u"2700"_s, u"3900"_s, u"150,000"_s};
     for (int i = 0; i < kSlotCount; ++i) {
         const bool connected = i < 2;
         QCOMPARE(ui.Check1[i]->isChecked(), connected);
@@ -122,7 +124,7 @@ void TestMainWindow::stacking()
     const qsizetype up = children.indexOf(m_fixture.window().findChild<QWidget *>(upper));
     const qsizetype down = children.indexOf(m_fixture.window().findChild<QWidget *>(lower));
     QVERIFY(up >= 0 && down >= 0);
-    QVERIFY2(up > down, qPrintable(upper + " lies below " + lower));
+    QVERIFY2(up > down, qPrintable(upper + u" lies below "_s + lower));
 }
 
 void TestMainWindow::pointers_data()

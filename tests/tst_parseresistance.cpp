@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 // The notations a value box accepts beyond plain digits.
 class TestParseResistance : public QObject
 {
@@ -114,9 +116,11 @@ void TestParseResistance::notationsInTheCalculation_data()
 
     QTest::newRow("five of 4k7") << QStringList(5, QStringLiteral("4k7"))
                                  << QStringLiteral("940.00Ω");
-    QTest::newRow("100, 200, 300") << QStringList{"100", "200", "300"} << QStringLiteral("54.55Ω");
-    QTest::newRow("1k and 1k") << QStringList{"1k", "1k"} << QStringLiteral("500.00Ω");
-    QTest::newRow("4k7 and 4.7k") << QStringList{"4k7", "4.7k"} << QStringLiteral("2,350.00Ω");
+    QTest::newRow("100, 200, 300")
+        << QStringList{u"100"_s, u"200"_s, u"300"_s} << QStringLiteral("54.55Ω");
+    QTest::newRow("1k and 1k") << QStringList{u"1k"_s, u"1k"_s} << QStringLiteral("500.00Ω");
+    QTest::newRow("4k7 and 4.7k") << QStringList{u"4k7"_s, u"4.7k"_s}
+                                  << QStringLiteral("2,350.00Ω");
 }
 
 void TestParseResistance::notationsInTheCalculation()

@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 
+using namespace Qt::StringLiterals;
+
 // A long seeded sequence of clicks, edits, keys and mouse moves over the real
 // widget tree; after each, the window must still tell the truth.
 // PRALVIX_WALK_SEED and PRALVIX_WALK_EVENTS override the defaults.
@@ -61,7 +63,7 @@ QString TestRandomWalk::checkInvariants() const
     }
     if (ui.Text2->isHidden() == ui.CAL->isHidden())
         return QStringLiteral("result box and 计算 both %1")
-            .arg(ui.CAL->isHidden() ? "hidden" : "shown");
+            .arg(ui.CAL->isHidden() ? u"hidden"_s : u"shown"_s);
     const ResistorSlots slots = const_cast<WindowFixture &>(m_fixture).window().currentSlots();
     const QString formula = m_rebuilt ? buildFormula(slots) : QStringLiteral("10//100");
     if (ui.Label2->text() != formula)
@@ -86,8 +88,9 @@ ValueBox *TestRandomWalk::randomVisibleBox()
 
 void TestRandomWalk::step()
 {
-    static const QStringList samples{"10", "100", "0",       "-10",   "4k7",  "R47", "1e39",
-                                     "",   "abc", "150,000", "1兆欧", "3e38", "-0",  "1e-50"};
+    static const QStringList samples{u"10"_s,    u"100"_s,  u"0"_s,  u"-10"_s,  u"4k7"_s,
+                                     u"R47"_s,   u"1e39"_s, u""_s,   u"abc"_s,  u"150,000"_s,
+                                     u"1兆欧"_s, u"3e38"_s, u"-0"_s, u"1e-50"_s};
     static const QString keys = QStringLiteral("0123456789.,-+ekKmMGRΩ欧x ");
     const Elements &ui = m_fixture.ui();
     QWindow *window = m_fixture.handle();

@@ -199,7 +199,8 @@ def main(program):
 
         click(outer, X_BUTTON, corner)
         status = exit_status(program)
-        tally.check("x ends the program with status 0", 0, status)
+        if not tally.check("x ends the program with status 0", 0, status):
+            print(open(errors).read())
     finally:
         for process in reversed(processes):
             if process.poll() is None:
