@@ -46,34 +46,19 @@ std::optional<double> prefixScale(QChar c, bool rkm)
     return std::nullopt;
 }
 
-// QLocale refuses numbers beyond double's exponent range ("1e-400",
-// "1e400") just as it refuses letters. Split off the exponent so such
-// texts fail or flush to zero as a number, not as a type mismatch.
-Number parseExtremeExponent(const QString &text, const QLocale &locale)
+// QLocale reads a number too small for a double ("1e-400") as no number at
+// all; it flushes to zero here, keeping the mantissa's sign.
+std::optional<double> underflow(const QString &text, const QLocale &locale)
 {
-    const QString trimmed = text.trimmed();
-    const qsizetype e = trimmed.lastIndexOf(QLatin1Char('e'), -1, Qt::CaseInsensitive);
-    if (e <= 0)
-        return {CalcError::TypeMismatch};
-
-    const QString mantissaText = trimmed.left(e);
-    const QString exponentText = trimmed.mid(e + 1);
-    const bool strictExponent = !exponentText.isEmpty()
-        && std::all_of(exponentText.begin(), exponentText.end(), [](QChar c) {
-               return isAsciiDigit(c) || c == QLatin1Char('+') || c == QLatin1Char('-');
-           });
-    if (!strictExponent || mantissaText.back().isSpace())
-        return {CalcError::TypeMismatch};
-
-    bool mantissaOk = false;
-    const double mantissa = locale.toDouble(mantissaText, &mantissaOk);
-    bool exponentOk = false;
-    const qlonglong exponent = exponentText.toLongLong(&exponentOk);
-    if (!mantissaOk || !exponentOk || !std::isfinite(mantissa))
-        return {CalcError::TypeMismatch};
-    if (mantissa == 0.0 || exponent < 0)
-        return {CalcError::None, std::signbit(mantissa) ? -0.0 : 0.0};
-    return {CalcError::Overflow};
+    static const QRegularExpression negativeExponent(QStringLiteral("^(.*\\S)[eE]-\\d+$"));
+    const QRegularExpressionMatch match = negativeExponent.match(text.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double mantissa = locale.toDouble(match.captured(1), &ok);
+    if (!ok || !std::isfinite(mantissa))
+        return std::nullopt;
+    return std::signbit(mantissa) ? -0.0 : 0.0;
 }
 
 // Groups of three digits at the locale's group separator, as "150,000" is
@@ -109,7 +94,11 @@ Number parseLocaleNumber(const QString &text, const QLocale &locale)
             return {CalcError::TypeMismatch};
         return {CalcError::None, value};
     }
-    return parseExtremeExponent(text, locale);
+    if (std::isinf(value)) // a number beyond double's range ("1e400")
+        return {CalcError::Overflow};
+    if (const std::optional<double> zero = underflow(text, locale))
+        return {CalcError::None, *zero};
+    return {CalcError::TypeMismatch};
 }
 
 // The RKM code: optional sign, digits, one letter, digits; at least one digit.

@@ -36,8 +36,6 @@ private Q_SLOTS:
     void locales();
     void misplacedSeparatorIsNoNumber();
     void cLocaleReadsDefaults();
-    void failureNamesItsKind_data();
-    void failureNamesItsKind();
 };
 
 void TestCalcParallel::results_data()
@@ -103,35 +101,47 @@ void TestCalcParallel::failures_data()
 {
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<CalcError>("error");
+    QTest::addColumn<QString>("description"); // what the error box says, before its "."
 
-    QTest::newRow("empty text") << QStringList{u"10"_s, u""_s} << CalcError::TypeMismatch;
+    QTest::newRow("empty text") << QStringList{u"10"_s, u""_s} << CalcError::TypeMismatch
+                                << u"类型不匹配"_s;
     QTest::newRow("letters after a zero")
-        << QStringList{u"0"_s, u"abc"_s} << CalcError::TypeMismatch;
-    QTest::newRow("inf is a word") << QStringList{u"inf"_s} << CalcError::TypeMismatch;
-    QTest::newRow("nan is a word") << QStringList{u"10"_s, u"nan"_s} << CalcError::TypeMismatch;
-    QTest::newRow("Indian grouping") << QStringList{u"1,50,000"_s} << CalcError::TypeMismatch;
-    QTest::newRow("two decimal points") << QStringList{u"1.2.3"_s} << CalcError::TypeMismatch;
-    QTest::newRow("blank before exponent") << QStringList{u"1 e400"_s} << CalcError::TypeMismatch;
+        << QStringList{u"0"_s, u"abc"_s} << CalcError::TypeMismatch << u"类型不匹配"_s;
+    QTest::newRow("inf is a word")
+        << QStringList{u"inf"_s} << CalcError::TypeMismatch << u"类型不匹配"_s;
+    QTest::newRow("nan is a word")
+        << QStringList{u"10"_s, u"nan"_s} << CalcError::TypeMismatch << u"类型不匹配"_s;
+    QTest::newRow("Indian grouping")
+        << QStringList{u"1,50,000"_s} << CalcError::TypeMismatch << u"类型不匹配"_s;
+    QTest::newRow("two decimal points")
+        << QStringList{u"1.2.3"_s} << CalcError::TypeMismatch << u"类型不匹配"_s;
+    QTest::newRow("blank before exponent")
+        << QStringList{u"1 e400"_s} << CalcError::TypeMismatch << u"类型不匹配"_s;
     QTest::newRow("opposite values sum to zero")
-        << QStringList{u"10"_s, u"-10"_s} << CalcError::DivisionByZero;
+        << QStringList{u"10"_s, u"-10"_s} << CalcError::DivisionByZero << u"除数为零"_s;
     QTest::newRow("zero sum in a later step")
-        << QStringList{u"10"_s, u"10"_s, u"-5"_s} << CalcError::DivisionByZero;
-    QTest::newRow("beyond the float range") << QStringList{u"1e39"_s} << CalcError::Overflow;
-    QTest::newRow("just beyond FLT_MAX") << QStringList{u"3.403e38"_s} << CalcError::Overflow;
-    QTest::newRow("beyond the double range") << QStringList{u"-1e400"_s} << CalcError::Overflow;
+        << QStringList{u"10"_s, u"10"_s, u"-5"_s} << CalcError::DivisionByZero << u"除数为零"_s;
+    QTest::newRow("beyond the float range")
+        << QStringList{u"1e39"_s} << CalcError::Overflow << u"溢出"_s;
+    QTest::newRow("just beyond FLT_MAX")
+        << QStringList{u"3.403e38"_s} << CalcError::Overflow << u"溢出"_s;
+    QTest::newRow("beyond the double range")
+        << QStringList{u"-1e400"_s} << CalcError::Overflow << u"溢出"_s;
     QTest::newRow("quotient beyond the float range")
-        << QStringList{u"3e38"_s, u"-2.9e38"_s} << CalcError::Overflow;
+        << QStringList{u"3e38"_s, u"-2.9e38"_s} << CalcError::Overflow << u"溢出"_s;
     QTest::newRow("first failure wins")
-        << QStringList{u"x"_s, u"1e39"_s} << CalcError::TypeMismatch;
+        << QStringList{u"x"_s, u"1e39"_s} << CalcError::TypeMismatch << u"类型不匹配"_s;
 }
 
 void TestCalcParallel::failures()
 {
     QFETCH(QStringList, texts);
     QFETCH(CalcError, error);
+    QFETCH(QString, description);
 
     const CalcResult result = calcParallel(slotsFrom(texts), kUs);
     QCOMPARE(result.error, error);
+    QCOMPARE(result.description(), description);
     QVERIFY(result.display.isEmpty());
 }
 
@@ -204,25 +214,6 @@ void TestCalcParallel::cLocaleReadsDefaults()
 
     const QLocale de(QLocale::German, QLocale::Germany);
     QCOMPARE(numberLocale(de), de);
-}
-
-void TestCalcParallel::failureNamesItsKind_data()
-{
-    QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<QString>("description");
-
-    QTest::newRow("type mismatch") << QStringList{u""_s} << QStringLiteral("类型不匹配");
-    QTest::newRow("overflow") << QStringList{u"1e39"_s} << QStringLiteral("溢出");
-    QTest::newRow("division by zero")
-        << QStringList{u"10"_s, u"-10"_s} << QStringLiteral("除数为零");
-}
-
-void TestCalcParallel::failureNamesItsKind()
-{
-    QFETCH(QStringList, texts);
-    QFETCH(QString, description);
-
-    QCOMPARE(calcParallel(slotsFrom(texts), kUs).description(), description);
 }
 
 QTEST_APPLESS_MAIN(TestCalcParallel)
