@@ -2,7 +2,6 @@
 
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <cmath>
@@ -15,11 +14,6 @@ struct Number
     CalcError error = CalcError::None;
     double value = 0.0;
 };
-
-bool isAsciiDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
 
 // SI prefixes, and the letters of the RKM code (IEC 60062) that stand for
 // the decimal point with that scale: 4k7 = 4.7k, R47 = 0.47.
@@ -101,29 +95,18 @@ Number parseLocaleNumber(const QString &text, const QLocale &locale)
     return {CalcError::TypeMismatch};
 }
 
-// The RKM code: optional sign, digits, one letter, digits; at least one digit.
+// The RKM code (IEC 60062): optional sign, digits, the letter that stands for
+// the decimal point and the scale, digits; at least one digit.
 std::optional<double> parseRkm(const QString &text)
 {
-    qsizetype start = 0;
-    double sign = 1.0;
-    if (!text.isEmpty() && (text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+'))) {
-        sign = text[0] == QLatin1Char('-') ? -1.0 : 1.0;
-        start = 1;
-    }
-    const auto letter
-        = std::find_if(text.begin() + start, text.end(), [](QChar c) { return !isAsciiDigit(c); });
-    if (letter == text.end())
+    static const QRegularExpression rkm(QStringLiteral("^([+-]?)([0-9]*)([RrkKmMG])([0-9]*)$"));
+    const QRegularExpressionMatch match = rkm.match(text);
+    if (!match.hasMatch() || match.capturedLength(2) + match.capturedLength(4) == 0)
         return std::nullopt;
-    const qsizetype at = letter - text.begin();
-    const QString whole = text.mid(start, at - start);
-    const QString fraction = text.mid(at + 1);
-    const std::optional<double> scale = prefixScale(*letter, true);
-    if (!scale || whole.size() + fraction.size() == 0
-        || !std::all_of(fraction.begin(), fraction.end(), isAsciiDigit))
-        return std::nullopt;
-    const QString plain = (whole.isEmpty() ? QStringLiteral("0") : whole) + QLatin1Char('.')
-        + (fraction.isEmpty() ? QStringLiteral("0") : fraction);
-    return sign * plain.toDouble() * *scale;
+    const double scale = *prefixScale(match.captured(3).front(), true);
+    const QString plain
+        = match.captured(1) + u'0' + match.captured(2) + u'.' + match.captured(4) + u'0';
+    return QLocale::c().toDouble(plain) * scale;
 }
 
 // Units people type after a value, and the scale some of them carry.
