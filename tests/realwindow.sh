@@ -21,22 +21,11 @@ trap 'kill $pid 2>/dev/null || true' EXIT
 start_app 381 496
 check "window size" "381 496" "$w $h"
 
-# Drag the strip 37 pixels right and 23 up, in two steps.
-xdotool mousemove $((x + 100)) $((y + 15)) mousedown 1 \
-    mousemove $((x + 110)) $((y + 5)) sleep 0.2 mousemove $((x + 137)) $((y - 8)) sleep 0.2 mouseup 1
-x2=$((x + 37))
-y2=$((y - 23))
-check "drag moves the window by the pointer's travel" "$x2 $y2 381 496" "$(wait_geometry "$x2 $y2 381 496")"
-
-# "+" at (337, 17) rolls up to the 30-pixel strip and back down.
-xdotool mousemove $((x2 + 337)) $((y2 + 17)) click 1
-check "+ rolls up" "$x2 $y2 381 30" "$(wait_geometry "$x2 $y2 381 30")"
-
-xdotool mousemove $((x2 + 337)) $((y2 + 18)) click 1
-check "+ rolls down" "$x2 $y2 381 496" "$(wait_geometry "$x2 $y2 381 496")"
+# Drag the strip 37 pixels right and 23 up, then roll up and down.
+drag_and_roll 37 -23
 
 # "x" at (361, 17) ends the program with status 0.
-xdotool mousemove $((x2 + 361)) $((y2 + 17)) click 1
+xdotool mousemove $((x + 361)) $((y + 17)) click 1
 finish
 check "x ends the program with status 0" 0 "$status"
 

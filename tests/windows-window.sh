@@ -44,16 +44,7 @@ xdotool mousemove $((x + 284)) $((y + 240)) click 1 sleep 0.5 click 1 key ctrl+a
 sleep 0.5
 check "计算 gives 9.09Ω" "9.09Ω" "$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)"
 
-# Drag the strip 37 right and 23 down.
-xdotool mousemove $((x + 100)) $((y + 15)) mousedown 1 mousemove $((x + 110)) $((y + 20)) \
-    sleep 0.2 mousemove $((x + 137)) $((y + 38)) sleep 0.2 mouseup 1
-x=$((x + 37)); y=$((y + 23))
-check "a drag moves the window by the pointer's travel" "$x $y 381 496" "$(wait_geometry "$x $y 381 496")"
-
-xdotool mousemove $((x + 333)) $((y + 17)) click 1
-check "+ rolls up" "$x $y 381 30" "$(wait_geometry "$x $y 381 30")"
-xdotool mousemove $((x + 341)) $((y + 19)) click 1
-check "+ rolls down" "$x $y 381 496" "$(wait_geometry "$x $y 381 496")"
+drag_and_roll 37 23
 
 # 《Morvane》 at (140, 467) goes to the system's URL handler.
 xdotool mousemove $((x + 140)) $((y + 467)) click 1

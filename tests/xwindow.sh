@@ -44,3 +44,20 @@ summary() {
     echo "$passed passed, $failed failed"
     [ "$failed" -eq 0 ]
 }
+
+drag_and_roll() { # drag_and_roll DX DY: drags the window at (x, y) by its strip, then
+    # rolls it up and down with "+"; x and y follow the window.
+    local dx=$1 dy=$2
+    xdotool mousemove $((x + 100)) $((y + 15)) mousedown 1 \
+        mousemove $((x + 100 + dx / 3)) $((y + 15 + dy / 3)) sleep 0.2 \
+        mousemove $((x + 100 + dx)) $((y + 15 + dy)) sleep 0.2 mouseup 1
+    x=$((x + dx))
+    y=$((y + dy))
+    check "a drag moves the window by the pointer's travel" "$x $y 381 496" \
+        "$(wait_geometry "$x $y 381 496")"
+    # "+" at (333, 17); the second click a few pixels away, as a hand would.
+    xdotool mousemove $((x + 333)) $((y + 17)) click 1
+    check "+ rolls up" "$x $y 381 30" "$(wait_geometry "$x $y 381 30")"
+    xdotool mousemove $((x + 341)) $((y + 19)) click 1
+    check "+ rolls down" "$x $y 381 496" "$(wait_geometry "$x $y 381 496")"
+}
