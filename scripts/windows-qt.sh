@@ -71,7 +71,7 @@ EOF
 configure_windows() {
     local qt
     qt=$(windows_qt_prefix)
-    configure "$1" -DCMAKE_BUILD_TYPE=Release -DPRALVIX_WERROR=ON -DPRALVIX_BENCH=ON \
+    configure "$1" -DCMAKE_BUILD_TYPE=Release -DPRALVIX_WERROR=ON \
         -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
