@@ -17,10 +17,6 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QShortcut>
-#include <QWindow>
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
