@@ -4,7 +4,7 @@
 #include "calcparallel.h"
 #include "errorbox.h"
 #include "formbuilder.h"
-#include "hoverspecs.h"
+#include "hovertable.h"
 #include "labelaccessible.h"
 #include "layouttables.h"
 #include "pictures.h"

@@ -1,6 +1,6 @@
 #include "formbuilder.h"
 
-#include "hoverspecs.h"
+#include "hovertable.h"
 #include "layouttables.h"
 #include "pictures.h"
 #include "twips.h"

@@ -1,4 +1,4 @@
-#include "hoverspecs.h"
+#include "hovertable.h"
 
 #include "authorinfo.h"
 
