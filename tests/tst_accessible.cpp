@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QUrl>
 
+using namespace Qt::StringLiterals;
+
 // What a screen reader gets of the window's label-controls through Qt's
 // accessibility layer: roles, names, states and actions. (That changes are
 // announced is seen over the real accessibility bus, in accessibility.py.)
@@ -39,7 +41,7 @@ private:
 
 void TestAccessible::initTestCase()
 {
-    QDesktopServices::setUrlHandler(u"https"_qs, this, "openUrl");
+    QDesktopServices::setUrlHandler(u"https"_s, this, "openUrl");
 }
 
 void TestAccessible::init()
@@ -73,31 +75,31 @@ void TestAccessible::roles_data()
     QTest::addColumn<QString>("action");
     const QString press = QAccessibleActionInterface::pressAction();
     const QString toggle = QAccessibleActionInterface::toggleAction();
-    QTest::newRow("计算") << u"CAL"_qs << QAccessible::Button << u"计算"_qs
-                          << u"计算选中的电阻并联后的阻值"_qs << press;
-    QTest::newRow("关闭") << u"Label11"_qs << QAccessible::Button << u"关闭"_qs << u"关闭程序"_qs
+    QTest::newRow("计算") << u"CAL"_s << QAccessible::Button << u"计算"_s
+                          << u"计算选中的电阻并联后的阻值"_s << press;
+    QTest::newRow("关闭") << u"Label11"_s << QAccessible::Button << u"关闭"_s << u"关闭程序"_s
                           << press;
-    QTest::newRow("-") << u"Label9"_qs << QAccessible::Button << u"-"_qs << u"最小化窗口"_qs
+    QTest::newRow("-") << u"Label9"_s << QAccessible::Button << u"-"_s << u"最小化窗口"_s
                        << press;
-    QTest::newRow("+") << u"Label1"_qs << QAccessible::Button << u"+"_qs << u"卷起或展开窗口"_qs
+    QTest::newRow("+") << u"Label1"_s << QAccessible::Button << u"+"_s << u"卷起或展开窗口"_s
                        << press;
-    QTest::newRow("x") << u"Label10"_qs << QAccessible::Button << u"x"_qs << u"关闭程序"_qs
+    QTest::newRow("x") << u"Label10"_s << QAccessible::Button << u"x"_s << u"关闭程序"_s
                        << press;
-    QTest::newRow("comments link") << u"Label5"_qs << QAccessible::Link
-                                   << u"在QQ空间留下您的意见。"_qs << u"访问作者主页"_qs << press;
-    QTest::newRow("Morvane link") << u"Label8"_qs << QAccessible::Link << u"《Morvane》"_qs
-                                  << u"访问华军软件园:《Morvane》"_qs << press;
-    QTest::newRow("Quellit link") << u"Label14"_qs << QAccessible::Link << u"《Quellit》"_qs
-                                  << u"访问华军软件园:《Quellit》"_qs << press;
-    QTest::newRow("branch R1") << u"Label3(0)"_qs << QAccessible::CheckBox << u"R1"_qs << QString()
+    QTest::newRow("comments link") << u"Label5"_s << QAccessible::Link
+                                   << u"在QQ空间留下您的意见。"_s << u"访问作者主页"_s << press;
+    QTest::newRow("Morvane link") << u"Label8"_s << QAccessible::Link << u"《Morvane》"_s
+                                  << u"访问华军软件园:《Morvane》"_s << press;
+    QTest::newRow("Quellit link") << u"Label14"_s << QAccessible::Link << u"《Quellit》"_s
+                                  << u"访问华军软件园:《Quellit》"_s << press;
+    QTest::newRow("branch R1") << u"Label3(0)"_s << QAccessible::CheckBox << u"R1"_s << QString()
                                << toggle;
-    QTest::newRow("branch R5") << u"Label3(4)"_qs << QAccessible::CheckBox << u"R5"_qs << QString()
+    QTest::newRow("branch R5") << u"Label3(4)"_s << QAccessible::CheckBox << u"R5"_s << QString()
                                << toggle;
     QTest::newRow("e-mail line stays text")
-        << u"Label6"_qs << QAccessible::StaticText << u"E-mail:pralvix@example.com"_qs << QString()
+        << u"Label6"_s << QAccessible::StaticText << u"E-mail:pralvix@example.com"_s << QString()
         << QString();
     QTest::newRow("status line stays text")
-        << u"lblinfo"_qs << QAccessible::StaticText << u"状态："_qs << QString() << QString();
+        << u"lblinfo"_s << QAccessible::StaticText << u"状态："_s << QString() << QString();
 }
 
 void TestAccessible::roles()
@@ -133,9 +135,9 @@ void TestAccessible::switchesFollowTheirFlags()
 void TestAccessible::switchesToggle_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("a click") << u"click"_qs;
-    QTest::newRow("Alt+3") << u"key"_qs;
-    QTest::newRow("the screen reader's toggle") << u"action"_qs;
+    QTest::newRow("a click") << u"click"_s;
+    QTest::newRow("Alt+3") << u"key"_s;
+    QTest::newRow("the screen reader's toggle") << u"action"_s;
 }
 
 void TestAccessible::switchesToggle()
@@ -154,21 +156,21 @@ void TestAccessible::switchesToggle()
 
     QVERIFY(m_fixture.ui().Check1[2]->isChecked());
     QVERIFY(iface->state().checked);
-    QCOMPARE(m_fixture.ui().Label2->text(), u"10// 100// 2700"_qs);
+    QCOMPARE(m_fixture.ui().Label2->text(), u"10// 100// 2700"_s);
 }
 
 void TestAccessible::actionsDoWhatAClickDoes_data()
 {
     QTest::addColumn<QString>("element");
     QTest::addColumn<QString>("effect");
-    QTest::newRow("计算 computes") << u"CAL"_qs << u"result 9.09Ω"_qs;
-    QTest::newRow("+ rolls up") << u"Label1"_qs << u"height 30"_qs;
-    QTest::newRow("- minimises") << u"Label9"_qs << u"minimised"_qs;
-    QTest::newRow("x closes") << u"Label10"_qs << u"closed"_qs;
-    QTest::newRow("关闭 closes") << u"Label11"_qs << u"closed"_qs;
-    QTest::newRow("comments link opens its page") << u"Label5"_qs << u"opens qzone"_qs;
-    QTest::newRow("Morvane link opens its page") << u"Label8"_qs << u"opens Morvane"_qs;
-    QTest::newRow("Quellit link opens its page") << u"Label14"_qs << u"opens Quellit"_qs;
+    QTest::newRow("计算 computes") << u"CAL"_s << u"result 9.09Ω"_s;
+    QTest::newRow("+ rolls up") << u"Label1"_s << u"height 30"_s;
+    QTest::newRow("- minimises") << u"Label9"_s << u"minimised"_s;
+    QTest::newRow("x closes") << u"Label10"_s << u"closed"_s;
+    QTest::newRow("关闭 closes") << u"Label11"_s << u"closed"_s;
+    QTest::newRow("comments link opens its page") << u"Label5"_s << u"opens qzone"_s;
+    QTest::newRow("Morvane link opens its page") << u"Label8"_s << u"opens Morvane"_s;
+    QTest::newRow("Quellit link opens its page") << u"Label14"_s << u"opens Quellit"_s;
 }
 
 void TestAccessible::actionsDoWhatAClickDoes()

@@ -3,6 +3,8 @@
 #include <QStyle>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 // The design's colours are its own: a dark desktop palette must not reach the
 // window, whose grounds are fixed light colours. Error boxes keep the
 // desktop's look. Run once with a palette set here and once under a real
@@ -111,10 +113,10 @@ void TestPalette::textIsDarkOnItsGround_data()
     // The elements drawn in the design's system colours, and their grounds.
     QTest::addColumn<QString>("element");
     QTest::addColumn<QRgb>("ground");
-    QTest::newRow("credit line") << u"Label4"_qs << QRgb(0xC0C0C0);
-    QTest::newRow("messaging line") << u"Label7"_qs << QRgb(0xC0C0C0);
-    QTest::newRow("其他软件") << u"Label15"_qs << QRgb(0x8080FF);
-    QTest::newRow("result box") << u"Text2"_qs << QRgb(0xC0C0C0);
+    QTest::newRow("credit line") << u"Label4"_s << QRgb(0xC0C0C0);
+    QTest::newRow("messaging line") << u"Label7"_s << QRgb(0xC0C0C0);
+    QTest::newRow("其他软件") << u"Label15"_s << QRgb(0x8080FF);
+    QTest::newRow("result box") << u"Text2"_s << QRgb(0xC0C0C0);
 }
 
 void TestPalette::textIsDarkOnItsGround()
@@ -149,7 +151,7 @@ void TestPalette::errorBoxKeepsTheDesktopLook()
         QApplication::setPalette(darkPalette());
     const QPalette desktop = QApplication::palette();
     m_fixture.open();
-    m_fixture.ui().Text1[0]->setText(u"abc"_qs);
+    m_fixture.ui().Text1[0]->setText(u"abc"_s);
     QPalette seen;
     QTimer::singleShot(0, &m_fixture.window(), [&seen] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QtEndian>
 
+using namespace Qt::StringLiterals;
+
 // The pictures are pixel art: check them against their design, pixel by pixel
 // where it matters.
 class TestPictures : public QObject
@@ -187,7 +189,7 @@ void TestPictures::programIconMasks()
     const QList<IcoImage> images = readIco(file.readAll());
     QCOMPARE(images.size(), 5);
     for (const IcoImage &image : images) {
-        const QString which = u"%1 x %1, %2 bits"_qs.arg(image.size).arg(image.bits);
+        const QString which = u"%1 x %1, %2 bits"_s.arg(image.size).arg(image.bits);
         QVERIFY2(image.masked == image.blank, qPrintable(which));
         QVERIFY2(image.masked.contains(true) && image.masked.contains(false), qPrintable(which));
     }

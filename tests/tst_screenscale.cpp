@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 // The pictures follow the screen: moved to a screen of another scale, the
 // window redraws its pixel art, pointer and icon for it, without a restart.
 // Run on the offscreen platform with three screens, of scale 1, 2 and 1.5.
@@ -63,9 +65,9 @@ void TestScreenScale::picturesFollowTheScreen_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<qreal>("scale");
-    QTest::newRow("to twice the scale") << u"double"_qs << 2.0;
-    QTest::newRow("to one and a half") << u"fractional"_qs << 1.5;
-    QTest::newRow("back to the first") << u"single"_qs << 1.0;
+    QTest::newRow("to twice the scale") << u"double"_s << 2.0;
+    QTest::newRow("to one and a half") << u"fractional"_s << 1.5;
+    QTest::newRow("back to the first") << u"single"_s << 1.0;
 }
 
 void TestScreenScale::picturesFollowTheScreen()
@@ -74,7 +76,7 @@ void TestScreenScale::picturesFollowTheScreen()
     QFETCH(qreal, scale);
     const Elements &ui = m_fixture.ui();
     // By way of another screen, so every row sees a change of scale.
-    moveTo(scale == 1.0 ? u"double"_qs : u"single"_qs);
+    moveTo(scale == 1.0 ? u"double"_s : u"single"_s);
     moveTo(screen);
 
     QTRY_COMPARE(ui.Image1->pixmap().devicePixelRatio(), scale);
@@ -95,7 +97,7 @@ void TestScreenScale::picturesFollowTheScreen()
 
 void TestScreenScale::fractionalScaleIsEvenAndUnsmeared()
 {
-    moveTo(u"fractional"_qs);
+    moveTo(u"fractional"_s);
     QTRY_COMPARE(m_fixture.window().devicePixelRatio(), 1.5);
     const QImage shot = m_fixture.window().grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage drawing = pictures::circuit().convertToFormat(QImage::Format_RGB32);
@@ -111,7 +113,7 @@ void TestScreenScale::fractionalScaleIsEvenAndUnsmeared()
     for (int y = stretch.top(); y <= stretch.bottom(); ++y)
         for (int x = stretch.left(); x <= stretch.right(); ++x)
             QVERIFY2(colours.contains(shot.pixel(x, y)),
-                     qPrintable(u"blended colour at %1,%2"_qs.arg(x).arg(y)));
+                     qPrintable(u"blended colour at %1,%2"_s.arg(x).arg(y)));
 
     const QRgb wire = drawing.pixel(252, 150);
     for (int row = 100; row < 180; row += 7) {

@@ -13,6 +13,24 @@ ScaleWatcher::ScaleWatcher(QWidget *window)
     follow();
 }
 
+#if PRALVIX_HAS_DPR_EVENT
+
+// The window is told itself, whatever changed its ratio.
+bool ScaleWatcher::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window
+        && (event->type() == QEvent::DevicePixelRatioChange || event->type() == QEvent::Show))
+        check();
+    return false;
+}
+
+void ScaleWatcher::follow()
+{
+    check();
+}
+
+#else
+
 bool ScaleWatcher::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window
@@ -37,6 +55,8 @@ void ScaleWatcher::follow()
     }
     check();
 }
+
+#endif
 
 void ScaleWatcher::check()
 {

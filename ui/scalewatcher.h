@@ -4,6 +4,10 @@
 #include <QObject>
 #include <QPointer>
 
+// Qt 6.6 added QEvent::DevicePixelRatioChange; before it the watcher follows
+// the window's screen and that screen's changes itself.
+#define PRALVIX_HAS_DPR_EVENT (QT_VERSION >= QT_VERSION_CHECK(6, 6, 0))
+
 class QScreen;
 class QWidget;
 
@@ -29,8 +33,10 @@ private:
     void check();
 
     QWidget *m_window;
+#if !PRALVIX_HAS_DPR_EVENT
     QPointer<QScreen> m_screen;
     QMetaObject::Connection m_dpi;
     QMetaObject::Connection m_geometry;
+#endif
     qreal m_scale;
 };

@@ -13,6 +13,8 @@ namespace {
 // until it reports them pressed anew.
 class StaleButtonFilter : public QObject
 {
+    Q_OBJECT // findChild needs it from Qt 6.7 on
+
 public:
     StaleButtonFilter(QWindow *window, Qt::MouseButtons stale)
         : QObject(window)
@@ -85,3 +87,5 @@ bool startSystemMove(QWidget *window)
         handle, [handle, held] { releaseHeldButtons(handle, held); }, Qt::QueuedConnection);
     return true;
 }
+
+#include "systemmove.moc"
