@@ -6,20 +6,40 @@ set -euo pipefail
 app=$1
 source "$(dirname "$0")/xwindow.sh"
 
-start_app() { # start_app WIDTH HEIGHT: waits for the window at that size; sets pid, wid, x..h
-    "$app" &
+start_app() { # start_app WIDTH HEIGHT [ARGS...]: waits for the window at that size; sets
+    # pid, wid, x..h
+    local size="$1 $2"
+    shift 2
+    "$app" "$@" &
     pid=$!
-    wid=$(timeout 20 xdotool search --sync --name '^Pralvix1\.6' | head -n 1)
+    wid=$(timeout 20 xdotool search --sync --name '^Pralvix1\.6' | head -n 1) || true
+    if [ -z "$wid" ]; then
+        check "a window titled Pralvix1.6 appears" yes no
+        summary
+    fi
     for _ in $(seq 50); do
         read -r x y w h < <(geometry)
-        [ "$w $h" = "$1 $2" ] && break
+        [ "$w $h" = "$size" ] && break
         sleep 0.1
     done
 }
 
+shot() { # the window's pixels, as a digest
+    import -window "$wid" rgb:- | md5sum | cut -d' ' -f1
+}
+
 trap 'kill $pid 2>/dev/null || true' EXIT
+xdotool mousemove 0 1199 # the pointer away from where the window shows
 start_app 381 496
 check "window size" "381 496" "$w $h"
+plain="$x $y $w $h $(shot)"
+kill $pid
+wait $pid 2>/dev/null || true
+
+# The program reads no arguments: Qt's own options change nothing either
+# (no mirrored text, same place, size and title).
+start_app 381 496 -reverse -qwindowgeometry 200x150+10+10 -qwindowtitle Hello -style Windows
+check "Qt's options change nothing" "$plain" "$x $y $w $h $(shot)"
 
 # Drag the strip 37 pixels right and 23 up, then roll up and down.
 drag_and_roll 37 -23

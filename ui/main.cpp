@@ -4,7 +4,12 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    // The program reads no arguments, and Qt's own (-reverse, -qwindowgeometry,
+    // -qwindowtitle, -style, ...) would change the window: Qt gets the
+    // program's name alone. Its environment variables still apply.
+    int qtArgc = argc > 0 ? 1 : 0;
+    char *qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("Pralvix"));
     QApplication::setApplicationVersion(QStringLiteral(PRALVIX_VERSION));
     // Links the windows to the desktop entry (Wayland's app id, the taskbar icon).
