@@ -2,6 +2,8 @@
 #include "twips.h"
 #include "windowfixture.h"
 
+using namespace Qt::StringLiterals;
+
 // Clicking the branches, editing the values and the formula line.
 class TestSwitching : public QObject
 {
@@ -31,6 +33,8 @@ private Q_SLOTS:
     void enterComputes();
     void tabFollowsTheLayout();
     void formulaLineHasRoomForFourLines();
+    void directionMarksStayInTheirValue_data();
+    void directionMarksStayInTheirValue();
 
 private:
     void clickBranch(int slot)
@@ -127,7 +131,7 @@ void TestSwitching::formulaLineWrapsAtBlanksOnly_data()
     const QString cjk = run(u'阻', 0.8, w, f);
     const QString x = run(u'x', 0.3, w, f);
     QTest::newRow("not between Chinese characters") << x + u' ' + cjk << QStringList{x + u' ', cjk};
-    QTest::newRow("fits on one line") << u"10// 100"_qs << QStringList{u"10// 100"_qs};
+    QTest::newRow("fits on one line") << u"10// 100"_s << QStringList{u"10// 100"_s};
 }
 
 void TestSwitching::formulaLineWrapsAtBlanksOnly()
@@ -348,6 +352,38 @@ void TestSwitching::formulaLineHasRoomForFourLines()
         inBand = ink;
     }
     QCOMPARE(bands, 4);
+}
+
+
+void TestSwitching::directionMarksStayInTheirValue_data()
+{
+    // R1's text, and the formula line as it must look: the marks act on R1's
+    // value alone, the rest reads left to right as ever.
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("looksLike");
+    QTest::newRow("right-to-left override") << u"\u202E10"_s << u"01// 100"_s;
+    QTest::newRow("unclosed right-to-left isolate") << u"\u206710"_s << u"10// 100"_s;
+    QTest::newRow("stray isolate end, then an override")
+        << u"\u2069\u202E10"_s << u"01// 100"_s;
+}
+
+void TestSwitching::directionMarksStayInTheirValue()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, looksLike);
+    const Elements &ui = m_fixture.ui();
+    ui.Text1[0]->setText(value);
+    QCOMPARE(ui.Text1[0]->text(), value); // the value itself stays as typed
+
+    const auto picture = [&ui] {
+        QImage image(ui.Label2->size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        ui.Label2->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    const QImage shown = picture();
+    ui.Label2->setText(looksLike);
+    QCOMPARE(shown, picture());
 }
 
 QTEST_MAIN(TestSwitching)

@@ -27,6 +27,50 @@ void clearOverrideCursor()
         QGuiApplication::restoreOverrideCursor();
 }
 
+// A value with right-to-left letters or direction marks of its own (pasted
+// U+202E, say) would reorder the whole formula line: such a text stands in
+// an isolate (FSI ... PDI), balanced so that neither its unclosed isolates
+// nor a stray PDI of its own can reach past it. Other texts, the empty one
+// included, stay exactly as typed.
+QString isolatedDirection(const QString &text)
+{
+    bool ownDirection = false;
+    int open = 0; // the text's own isolates, not yet closed
+    int stray = 0; // its PDIs that close nothing of its own
+    for (const uint codePoint : text.toUcs4()) {
+        switch (QChar::direction(char32_t(codePoint))) {
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+            ++open;
+            ownDirection = true;
+            break;
+        case QChar::DirPDI:
+            open > 0 ? --open : ++stray;
+            ownDirection = true;
+            break;
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirPDF:
+            ownDirection = true;
+            break;
+        default:
+            break;
+        }
+    }
+    if (!ownDirection)
+        return text;
+    constexpr QChar kFirstStrongIsolate(0x2068);
+    constexpr QChar kPopDirectionalIsolate(0x2069);
+    return QString(stray + 1, kFirstStrongIsolate) + text
+        + QString(open + 1, kPopDirectionalIsolate);
+}
+
 } // namespace
 
 f_Pralvix::f_Pralvix(QWidget *parent)
@@ -34,6 +78,8 @@ f_Pralvix::f_Pralvix(QWidget *parent)
 {
     setObjectName(QStringLiteral("f_Pralvix"));
     setWindowTitle(QStringLiteral("Pralvix1.6(完全免费软件)"));
+    // The design reads left to right in every locale and under any option.
+    setLayoutDirection(Qt::LeftToRight);
     setFixedSize(twips::toPixels(QRectF(layout::kWindow)).size());
     setPalette(layout::makePalette());
     setAutoFillBackground(true);
@@ -169,7 +215,10 @@ void f_Pralvix::CAL_Click()
 
 void f_Pralvix::reb()
 {
-    setCaption(m_ui.Label2, buildFormula(currentSlots()));
+    ResistorSlots slots = currentSlots();
+    for (ResistorSlot &slot : slots)
+        slot.text = isolatedDirection(slot.text);
+    setCaption(m_ui.Label2, buildFormula(slots));
 }
 
 void f_Pralvix::Label3_Click(int index)
@@ -270,8 +319,9 @@ void f_Pralvix::Label12_MouseDown(QPointF position)
 {
     if (grabX != 0)
         return;
-    // Where the window system places windows itself (Wayland), it drags them.
-    if (startSystemMove(this))
+    // Where the window system places windows itself (Wayland), it drags them;
+    // a press in the leftmost column (X = 0) starts no drag there either.
+    if (position.x() > 0 && startSystemMove(this))
         return;
     grabX = float(position.x());
     grabY = float(position.y());
