@@ -28,6 +28,21 @@ ensure_packages() {
 # qt6-wayland: on a Wayland desktop Qt draws natively instead of through XWayland.
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-wayland fonts-noto-cjk)
 
+# What the test suites drive the program with, on every Debian release.
+TEST_PACKAGES=(xvfb xauth xdotool desktop-file-utils dbus-daemon at-spi2-core python3-pyatspi
+    valgrind clang weston xwayland imagemagick qt6ct dpkg-dev appstream lintian)
+
+ensure_test_packages() {
+    ensure_packages "${TEST_PACKAGES[@]}"
+    # The sanitizer runtime that goes with the release's clang (14 on Debian 12,
+    # 19 on Debian 13): its package name carries the version.
+    local clang_major
+    clang_major=$(clang -dumpversion 2>/dev/null | cut -d. -f1 || true)
+    if [ -n "$clang_major" ]; then
+        ensure_packages "libclang-rt-$clang_major-dev"
+    fi
+}
+
 # configure DIR [cmake options...]
 configure() {
     local dir=$1

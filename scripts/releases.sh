@@ -1,0 +1,140 @@
+# Minimal systems of other Debian releases, made once with debootstrap and
+# cached outside the source tree, for building and testing inside them.
+# shellcheck shell=bash
+# Needs common.sh sourced first. As root.
+
+# The releases the suite is run in besides the machine's own.
+OTHER_RELEASES=(trixie sid)
+
+release_name() { # release_name SUITE: how people call it
+    case $1 in
+        bookworm) echo "Debian 12" ;;
+        trixie) echo "Debian 13" ;;
+        sid | unstable) echo "Debian unstable" ;;
+        *) echo "Debian $1" ;;
+    esac
+}
+
+release_dir() {
+    echo "${XDG_CACHE_HOME:-$HOME/.cache}/pralvix/debian-$1"
+}
+
+release_ready() {
+    [ -f "$(release_dir "$1")/.pralvix-ready" ]
+}
+
+# The Debian mirror this machine's apt uses: never a name of our own.
+debian_mirror() {
+    local file uri
+    for file in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$file" ] || continue
+        # deb822: the URIs of the stanza that carries the main archive.
+        uri=$(awk '/^URIs:/ { for (i = 2; i <= NF; i++) if ($i !~ /security/) { print $i; exit } }' \
+            "$file")
+        [ -n "$uri" ] && { echo "${uri%/}"; return; }
+    done
+    if [ -f /etc/apt/sources.list ]; then
+        uri=$(awk '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i ~ /:\/\// && $i !~ /security/) { print $i; exit } }' \
+            /etc/apt/sources.list)
+        [ -n "$uri" ] && { echo "${uri%/}"; return; }
+    fi
+    echo "no Debian mirror in /etc/apt/sources.list.d/*.sources or /etc/apt/sources.list" >&2
+    return 1
+}
+
+# The apt sources of a release. Unstable is rebuilt constantly, and a mirror
+# that lags can serve a Release file past its Valid-Until.
+release_sources() { # release_sources SUITE MIRROR
+    local options="[signed-by=/usr/share/keyrings/debian-archive-keyring.gpg"
+    [ "$1" = sid ] && options+=" check-valid-until=no"
+    echo "deb $options] $2 $1 main"
+    echo "deb-src $options] $2 $1 main"
+}
+
+release_mounts() { # the mount points under DIR, deepest first
+    awk -v dir="$1/" 'index($2, dir) == 1 { print $2 }' /proc/mounts | sort -r
+}
+
+release_mount() {
+    local dir=$1
+    [ -n "$(release_mounts "$dir")" ] && return 0
+    mount -t proc proc "$dir/proc"
+    for fs in dev sys; do
+        mount --rbind "/$fs" "$dir/$fs"
+        mount --make-rslave "$dir/$fs"
+    done
+}
+
+release_unmount() {
+    local dir=$1 point
+    for point in $(release_mounts "$dir"); do
+        umount -l "$point" 2>/dev/null || true
+    done
+    if [ -n "$(release_mounts "$dir")" ]; then
+        echo "still mounted under $dir: $(release_mounts "$dir" | tr '\n' ' ')" >&2
+        return 1
+    fi
+}
+
+# Deletes a release's system; never through a mount of the host's /dev or /sys.
+release_remove() {
+    local dir
+    dir=$(release_dir "$1")
+    [ -e "$dir" ] || return 0
+    release_unmount "$dir"
+    rm -rf --one-file-system "$dir"
+}
+
+# in_release SUITE COMMAND...: runs COMMAND inside the release as root, with
+# a clean environment.
+in_release() {
+    local suite=$1 dir
+    shift
+    dir=$(release_dir "$suite")
+    release_mount "$dir"
+    local status=0
+    chroot "$dir" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" \
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        DEBIAN_FRONTEND=noninteractive "$@" || status=$?
+    release_unmount "$dir"
+    return $status
+}
+
+# make_release SUITE: a minimal system with everything the build and the
+# suite need.
+make_release() {
+    local suite=$1 dir mirror
+    dir=$(release_dir "$suite")
+    mirror=$(debian_mirror)
+    release_remove "$suite" # what an interrupted earlier try left
+    echo "== $(release_name "$suite"): making a minimal system in $dir from $mirror"
+    mkdir -p "$(dirname "$dir")"
+    debootstrap --variant=minbase "$suite" "$dir" "$mirror"
+    release_sources "$suite" "$mirror" >"$dir/etc/apt/sources.list"
+    cp /etc/resolv.conf "$dir/etc/resolv.conf"
+    # No services start inside.
+    printf '#!/bin/sh\nexit 101\n' >"$dir/usr/sbin/policy-rc.d"
+    chmod 755 "$dir/usr/sbin/policy-rc.d"
+    copy_source "$suite"
+    in_release "$suite" bash -c 'source /root/pralvix/scripts/common.sh && ensure_packages "${BUILD_PACKAGES[@]}" && ensure_test_packages'
+    touch "$dir/.pralvix-ready"
+}
+
+# copy_source SUITE: this tree as it is (tracked and new files, not the
+# ignored ones) into /root/pralvix of the release; its build folders stay.
+copy_source() {
+    local target
+    target="$(release_dir "$1")/root/pralvix"
+    mkdir -p "$target"
+    find "$target" -mindepth 1 -maxdepth 1 ! -name 'build-*' -exec rm -rf {} +
+    (cd "$ROOT" && git ls-files -co --exclude-standard -z \
+        | tar --null --no-recursion --ignore-failed-read -T - -cf -) | tar -xf - -C "$target"
+}
+
+# test_in_release SUITE: the whole suite, warnings as errors, inside.
+test_in_release() {
+    local suite=$1
+    copy_source "$suite"
+    echo "== $(release_name "$suite"): $(in_release "$suite" dpkg-query -W -f='Qt ${Version}' qt6-base-dev), $(in_release "$suite" g++ --version | head -1)"
+    in_release "$suite" env PRALVIX_IN_RELEASE="$suite" bash /root/pralvix/scripts/test
+}
