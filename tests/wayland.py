@@ -151,6 +151,13 @@ def main(program):
                     wait_for(lambda: text_of(result) == "9.09Ω" and "9.09Ω", 10)
                     or text_of(result))
 
+        # A press in the strip's leftmost column (X = 0) starts no drag.
+        x, y = corner[0], corner[1] + STRIP_GRIP[1]
+        xdotool(outer, "mousemove", x, y, "mousedown", 1, "sleep", 0.2,
+                "mousemove", x + 20, y + 20, "sleep", 0.2, "mousemove", x + 40, y + 40,
+                "sleep", 0.2, "mouseup", 1, "sleep", 0.5)
+        tally.check("a press at X = 0 starts no drag", corner, find_window(outer))
+
         # Drag the strip 60 pixels left and 40 down, in steps.
         x, y = corner[0] + STRIP_GRIP[0], corner[1] + STRIP_GRIP[1]
         xdotool(outer, "mousemove", x, y, "mousedown", 1, "sleep", 0.2,
