@@ -3,6 +3,9 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
+
 using namespace Qt::StringLiterals;
 
 // Start-up state, the connected flags and the 计算 click.
@@ -306,12 +309,19 @@ void TestMainWindow::autoSizeLabelsShowTheirWholeCaption()
     roomy.setText(label->text());
     roomy.resize(label->width(), label->height() + 40);
     const QImage room = roomy.grab().toImage();
+    // Visible ink: a pixel clearly off the ground (an invisible fringe of a
+    // glyph may fall outside the label).
     const auto ink = [](const QImage &image) {
         const QRgb ground = image.pixel(image.width() - 1, 0);
+        const auto off = [ground](QRgb p) {
+            return std::max({std::abs(qRed(p) - qRed(ground)), std::abs(qGreen(p) - qGreen(ground)),
+                             std::abs(qBlue(p) - qBlue(ground))})
+                > 32;
+        };
         int count = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                count += image.pixel(x, y) != ground;
+                count += off(image.pixel(x, y));
         return count;
     };
     QVERIFY(ink(alone) > 0);

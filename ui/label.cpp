@@ -98,7 +98,8 @@ Label::Ink Label::ink() const
     int bottom = -1;
     for (int y = 0; y < canvas.height(); ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
-        if (std::any_of(row, row + canvas.width(), [](QRgb p) { return qAlpha(p) != 0; })) {
+        if (std::any_of(row, row + canvas.width(),
+                        [](QRgb p) { return qAlpha(p) >= kVisibleAlpha; })) {
             top = std::min(top, y);
             bottom = y;
         }

@@ -61,6 +61,10 @@ private:
     // Lines stand on their em box with the baseline at 7/8 of it, as on the
     // classic Song and Hei bitmap faces.
     static constexpr int kBaselineEighths = 7;
+    // Ink is what can be seen: a glyph's antialiased fringe of under an
+    // eighth of a pixel's coverage (one such pixel tops some CJK glyphs with
+    // newer FreeType) would otherwise make the label a row taller.
+    static constexpr int kVisibleAlpha = 32;
     int em() const;
     int baselineInEm() const;
     // How far the caption's ink reaches above the baseline (at least the em
