@@ -55,16 +55,6 @@ release_mounts() { # the mount points under DIR, deepest first
     awk -v dir="$1/" 'index($2, dir) == 1 { print $2 }' /proc/mounts | sort -r
 }
 
-release_mount() {
-    local dir=$1
-    [ -n "$(release_mounts "$dir")" ] && return 0
-    mount -t proc proc "$dir/proc"
-    for fs in dev sys; do
-        mount --rbind "/$fs" "$dir/$fs"
-        mount --make-rslave "$dir/$fs"
-    done
-}
-
 release_unmount() {
     local dir=$1 point
     for point in $(release_mounts "$dir"); do
@@ -86,18 +76,23 @@ release_remove() {
 }
 
 # in_release SUITE COMMAND...: runs COMMAND inside the release as root, with
-# a clean environment.
+# a clean environment. /proc, /dev and /sys are bound in a mount namespace of
+# the command's own: the binds end with it, and no one outside ever sees
+# them, so nothing can delete the host's devices through them.
 in_release() {
-    local suite=$1 dir
+    local dir
+    dir=$(release_dir "$1")
     shift
-    dir=$(release_dir "$suite")
-    release_mount "$dir"
-    local status=0
-    chroot "$dir" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" \
+    unshare --mount --propagation private bash -c '
+        dir=$1
+        shift
+        mount -t proc proc "$dir/proc"
+        mount --rbind /dev "$dir/dev"
+        mount --rbind /sys "$dir/sys"
+        exec chroot "$dir" "$@"' in_release "$dir" \
+        /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        DEBIAN_FRONTEND=noninteractive "$@" || status=$?
-    release_unmount "$dir"
-    return $status
+        DEBIAN_FRONTEND=noninteractive "$@"
 }
 
 # make_release SUITE: a minimal system with everything the build and the
@@ -137,4 +132,9 @@ test_in_release() {
     copy_source "$suite"
     echo "== $(release_name "$suite"): $(in_release "$suite" dpkg-query -W -f='Qt ${Version}' qt6-base-dev), $(in_release "$suite" g++ --version | head -1)"
     in_release "$suite" env PRALVIX_IN_RELEASE="$suite" bash /root/pralvix/scripts/test
+}
+
+# The codename of the system this runs on (bookworm, trixie, ...).
+host_release() {
+    (. /etc/os-release && echo "${VERSION_CODENAME:-unknown}")
 }

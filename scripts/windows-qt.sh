@@ -1,23 +1,35 @@
-# The Qt for Windows that the cross build links: Debian's own qtbase source,
-# built with MinGW-w64 and cached outside the source tree.
+# The Qt for Windows that the cross build links: Debian 13's own qtbase 6.8
+# source (a long-term release), built with Debian 13's MinGW-w64 and cached
+# outside the source tree. A cross build of Qt needs a host Qt of the same
+# version, so all of it happens inside a Debian 13 system (releases.sh), or
+# on Debian 13 itself.
 # shellcheck shell=bash
-# Needs common.sh sourced first.
+# Needs common.sh and releases.sh sourced first.
+
+WINDOWS_RELEASE=trixie
 
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 xvfb xauth xdotool
     ninja-build cmake nsis dpkg-dev qt6-base-dev qt6-base-dev-tools fonts-noto-cjk zip unzip
     xclip)
 
 # Only what the program and its tests use. direct2d stays on: without it
-# qwindows.dll fails to link in 6.4 (QWindowsDirectWriteFontDatabase). The
-# Debian source drops wintab, hence no tablet events.
+# qwindows.dll fails to link (QWindowsDirectWriteFontDatabase). The Debian
+# source drops wintab, hence no tablet events.
 WINDOWS_QT_OPTIONS=(-release -shared -nomake examples -nomake tests
     -qt-zlib -qt-pcre -qt-libpng -qt-harfbuzz -qt-doubleconversion -no-freetype -no-icu
     -no-opengl -no-dbus -no-feature-vulkan -no-feature-tabletevent -no-feature-jpeg
     -no-feature-sql -no-feature-network -no-feature-xml -no-feature-printsupport
     -no-feature-concurrent -no-feature-imageformat_ppm -no-feature-imageformat_xbm)
 
-# Where the Qt for this version and these options lives (PRALVIX_WINDOWS_QT
-# overrides it).
+# Whether this system builds for Windows itself, or hands it to its Debian 13
+# system.
+windows_here() {
+    [ "${PRALVIX_IN_RELEASE:-$(host_release)}" = "$WINDOWS_RELEASE" ]
+}
+
+# Where the Qt for this Qt version and these options lives (PRALVIX_WINDOWS_QT
+# overrides it), as seen from the system that builds it. The key names both,
+# so a Qt of another version or other options is never taken for it.
 windows_qt_prefix() {
     if [ -n "${PRALVIX_WINDOWS_QT:-}" ]; then
         echo "$PRALVIX_WINDOWS_QT"
@@ -33,37 +45,49 @@ windows_qt_ready() {
     [ -f "$(windows_qt_prefix)/lib/cmake/Qt6/qt.toolchain.cmake" ]
 }
 
-# Fetches Debian's qt6-base source through an apt configuration of our own
-# (never the machine's sources) and builds it into windows_qt_prefix.
+# Builds Debian's qt6-base source of the installed host Qt into
+# windows_qt_prefix. An interrupted build goes on where it stopped.
 build_windows_qt() {
-    local prefix work aptdir version
+    local prefix work version
     prefix=$(windows_qt_prefix)
     work="$prefix.work"
-    aptdir="$work/apt"
     version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-    rm -rf "$work"
-    mkdir -p "$aptdir/lists/partial" "$aptdir/archives/partial" "$work/src"
-    cat >"$aptdir/sources.list" <<EOF
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm-updates main
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian-security bookworm-security main
-EOF
-    local apt=(apt-get -q -o "Dir::Etc::SourceList=$aptdir/sources.list" -o Dir::Etc::SourceParts=-
-        -o "Dir::State::Lists=$aptdir/lists" -o "Dir::Cache=$aptdir" -o APT::Sandbox::User=root)
-    echo "== Windows Qt: fetching the qt6-base $version source"
-    "${apt[@]}" update
-    (cd "$work/src" && "${apt[@]}" source --download-only "qt6-base=$version")
-    (cd "$work/src" && dpkg-source -x ./*.dsc qtbase)
-
-    echo "== Windows Qt: configuring and building into $prefix (30-45 minutes on 2 cores)"
+    mkdir -p "$work/src" "$prefix"
+    # The toolchain file lives with the Qt that names it, never in the clone
+    # that built it.
+    cp "$ROOT/cmake/mingw-w64-x86_64.cmake" "$prefix/mingw-w64-x86_64.cmake"
+    if [ ! -d "$work/src/qtbase" ]; then
+        echo "== Windows Qt: fetching the qt6-base $version source"
+        rm -rf "$work/src"
+        mkdir -p "$work/src"
+        fetch_qt_source "$work/src" "$version"
+    fi
     mkdir -p "$work/build"
-    (cd "$work/build" && "$work/src/qtbase/configure" -prefix "$prefix" -xplatform win32-g++ \
-        -qt-host-path /usr "${WINDOWS_QT_OPTIONS[@]}" \
-        -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+    if [ ! -f "$work/build/build.ninja" ]; then
+        echo "== Windows Qt: configuring into $prefix"
+        (cd "$work/build" && "$work/src/qtbase/configure" -prefix "$prefix" -xplatform win32-g++ \
+            -qt-host-path /usr "${WINDOWS_QT_OPTIONS[@]}" \
+            -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
+            -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+    fi
+    echo "== Windows Qt: building (about 50 minutes on 2 cores; an interrupted build goes on)"
     cmake --build "$work/build" --parallel "$(nproc)"
     cmake --install "$work/build"
     rm -rf "$work"
+}
+
+# fetch_qt_source DIR VERSION: Debian's qt6-base source of that version,
+# through an apt configuration of our own with the machine's mirror.
+fetch_qt_source() {
+    local dir=$1 version=$2 aptdir="$1/apt"
+    mkdir -p "$aptdir/lists/partial" "$aptdir/archives/partial"
+    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $(debian_mirror) $WINDOWS_RELEASE main" \
+        >"$aptdir/sources.list"
+    local apt=(apt-get -q -o "Dir::Etc::SourceList=$aptdir/sources.list" -o Dir::Etc::SourceParts=-
+        -o "Dir::State::Lists=$aptdir/lists" -o "Dir::Cache=$aptdir" -o APT::Sandbox::User=root)
+    "${apt[@]}" update
+    (cd "$dir" && "${apt[@]}" source --download-only "qt6-base=$version")
+    (cd "$dir" && dpkg-source -x ./*.dsc qtbase)
 }
 
 # configure_windows BUILD_DIR: the program and its tests for Windows, warnings
