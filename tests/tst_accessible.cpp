@@ -79,12 +79,10 @@ void TestAccessible::roles_data()
                           << u"计算选中的电阻并联后的阻值"_s << press;
     QTest::newRow("关闭") << u"Label11"_s << QAccessible::Button << u"关闭"_s << u"关闭程序"_s
                           << press;
-    QTest::newRow("-") << u"Label9"_s << QAccessible::Button << u"-"_s << u"最小化窗口"_s
-                       << press;
+    QTest::newRow("-") << u"Label9"_s << QAccessible::Button << u"-"_s << u"最小化窗口"_s << press;
     QTest::newRow("+") << u"Label1"_s << QAccessible::Button << u"+"_s << u"卷起或展开窗口"_s
                        << press;
-    QTest::newRow("x") << u"Label10"_s << QAccessible::Button << u"x"_s << u"关闭程序"_s
-                       << press;
+    QTest::newRow("x") << u"Label10"_s << QAccessible::Button << u"x"_s << u"关闭程序"_s << press;
     QTest::newRow("comments link") << u"Label5"_s << QAccessible::Link
                                    << u"在QQ空间留下您的意见。"_s << u"访问作者主页"_s << press;
     QTest::newRow("Morvane link") << u"Label8"_s << QAccessible::Link << u"《Morvane》"_s

@@ -354,7 +354,6 @@ void TestSwitching::formulaLineHasRoomForFourLines()
     QCOMPARE(bands, 4);
 }
 
-
 void TestSwitching::directionMarksStayInTheirValue_data()
 {
     // R1's text, and the formula line as it must look: the marks act on R1's
@@ -363,8 +362,7 @@ void TestSwitching::directionMarksStayInTheirValue_data()
     QTest::addColumn<QString>("looksLike");
     QTest::newRow("right-to-left override") << u"\u202E10"_s << u"01// 100"_s;
     QTest::newRow("unclosed right-to-left isolate") << u"\u206710"_s << u"10// 100"_s;
-    QTest::newRow("stray isolate end, then an override")
-        << u"\u2069\u202E10"_s << u"01// 100"_s;
+    QTest::newRow("stray isolate end, then an override") << u"\u2069\u202E10"_s << u"01// 100"_s;
 }
 
 void TestSwitching::directionMarksStayInTheirValue()

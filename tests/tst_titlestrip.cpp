@@ -226,9 +226,12 @@ void TestTitleStrip::links_data()
     QTest::addColumn<QString>("element");
     QTest::addColumn<QUrl>("url"); // empty: no link
 
-    QTest::newRow("comments") << QStringLiteral("Label5") << authorinfo::commentsPageUrl();
-    QTest::newRow("Morvane") << QStringLiteral("Label8") << authorinfo::morvanePageUrl();
-    QTest::newRow("Quellit") << QStringLiteral("Label14") << authorinfo::quellitPageUrl();
+    QTest::newRow("comments") << QStringLiteral("Label5")
+                              << QUrl(QString::fromUtf16(authorinfo::commentsPage));
+    QTest::newRow("Morvane") << QStringLiteral("Label8")
+                             << QUrl(QString::fromUtf16(authorinfo::morvanePage));
+    QTest::newRow("Quellit") << QStringLiteral("Label14")
+                             << QUrl(QString::fromUtf16(authorinfo::quellitPage));
     QTest::newRow("e-mail line has no link") << QStringLiteral("Label6") << QUrl();
     QTest::newRow("credit line has no link") << QStringLiteral("Label4") << QUrl();
 }
@@ -262,7 +265,8 @@ void TestTitleStrip::doubleClickOpensTwice()
     QTest::mouseDClick(handle(), Qt::LeftButton, {}, centreOf(m_fixture.ui().Label8));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QCOMPARE(catcher.opened,
-             (QList<QUrl>{authorinfo::morvanePageUrl(), authorinfo::morvanePageUrl()}));
+             (QList<QUrl>{QUrl(QString::fromUtf16(authorinfo::morvanePage)),
+                          QUrl(QString::fromUtf16(authorinfo::morvanePage))}));
 }
 
 void TestTitleStrip::doubleClickRollsUpAndDown()

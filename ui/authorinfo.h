@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QString>
-#include <QUrl>
-
 // The author's contact lines and the pages the link labels open.
 namespace authorinfo {
 
@@ -10,19 +7,8 @@ inline constexpr char16_t creditLine[] = u"作者：Pralvix 工作室  版权所
 inline constexpr char16_t emailLine[] = u"E-mail:pralvix@example.com";
 inline constexpr char16_t messagingLine[] = u"OICQ:10000";
 
-inline QUrl commentsPageUrl()
-{
-    return QUrl(QStringLiteral("https://user.qzone.qq.com/10000"));
-}
-
-inline QUrl morvanePageUrl()
-{
-    return QUrl(QStringLiteral("https://www.onlinedown.net/search?searchname=Morvane"));
-}
-
-inline QUrl quellitPageUrl()
-{
-    return QUrl(QStringLiteral("https://www.onlinedown.net/search?searchname=Quellit"));
-}
+inline constexpr char16_t commentsPage[] = u"https://user.qzone.qq.com/10000";
+inline constexpr char16_t morvanePage[] = u"https://www.onlinedown.net/search?searchname=Morvane";
+inline constexpr char16_t quellitPage[] = u"https://www.onlinedown.net/search?searchname=Quellit";
 
 } // namespace authorinfo

@@ -4,7 +4,6 @@
 #include "calcparallel.h"
 #include "errorbox.h"
 #include "formbuilder.h"
-#include "hovertable.h"
 #include "labelaccessible.h"
 #include "layouttables.h"
 #include "pictures.h"
@@ -12,11 +11,13 @@
 #include "systemmove.h"
 #include "twips.h"
 
+#include <QCursor>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QShortcut>
+#include <QUrl>
 
 namespace {
 
@@ -25,6 +26,13 @@ void clearOverrideCursor()
 {
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
+}
+
+// A status text written on every mouse move, converted once.
+template<const char16_t *text> const QString &statusText()
+{
+    static const QString converted = QString::fromUtf16(text);
+    return converted;
 }
 
 // A value with right-to-left letters or direction marks of its own (pasted
@@ -114,15 +122,23 @@ void f_Pralvix::connectHandlers()
     connect(m_ui.CAL, &Label::clicked, this, &f_Pralvix::CAL_Click);
     connect(m_ui.Image1, &Label::mouseMoved, this, &f_Pralvix::Image1_MouseMove);
 
-    for (const hover::HoverSpec &spec : hover::kHover) {
+    for (const layout::LabelSpec &spec : layout::kLabels) {
         Label *label = m_ui.*spec.element;
-        std::optional<QString> status;
-        if (spec.status)
-            status = QString::fromUtf16(spec.status); // converted once, not on every move
-        connect(label, &Label::mouseMoved, this, [this, label, spec, status] {
-            highlight(label, spec.appendCaption ? *status + label->text() : status, spec.red,
-                      twips::fromPixels(label->geometry()));
-        });
+        if (spec.framed) {
+            std::optional<QString> status;
+            if (spec.status)
+                status = QString::fromUtf16(spec.status); // converted once, not on every move
+            connect(label, &Label::mouseMoved, this,
+                    [this, label, status, append = spec.appendCaption, red = spec.turnsRed] {
+                        highlight(label, append ? *status + label->text() : status, red,
+                                  twips::fromPixels(label->geometry()));
+                    });
+        }
+        if (spec.page) {
+            // Opened by the desktop's URL handler: no shell, no command line.
+            const QUrl url(QString::fromUtf16(spec.page));
+            connect(label, &Label::clicked, this, [url] { QDesktopServices::openUrl(url); });
+        }
     }
 
     connect(m_ui.Label12, &Label::mouseDown, this, &f_Pralvix::Label12_MouseDown);
@@ -132,12 +148,6 @@ void f_Pralvix::connectHandlers()
     connect(m_ui.Label9, &Label::clicked, this, &QWidget::showMinimized);
     connect(m_ui.Label10, &Label::clicked, this, &QWidget::close);
     connect(m_ui.Label11, &Label::clicked, this, &QWidget::close);
-    for (const hover::LinkSpec &link : hover::links()) {
-        // Opened by the desktop's URL handler: no shell, no command line.
-        const QUrl url = link.url();
-        connect(m_ui.*link.element, &Label::clicked, this,
-                [url] { QDesktopServices::openUrl(url); });
-    }
 }
 
 ResistorSlots f_Pralvix::currentSlots() const
@@ -153,8 +163,7 @@ void f_Pralvix::Form_Load()
     m_ui.Label12->setText(windowTitle());
     const QCursor hand = m_ui.Label3[0]->cursor();
     setWindowIcon(pictures::handIcon()); // the picture of Label3(0)'s pointer
-    for (Label *label : handPointerLabels())
-        label->setCursor(hand);
+    setHandPointer(hand);
     for (int i = 0; i < kSlotCount; ++i) {
         m_ui.Line1[i]->setLine(layout::crossStroke1(i));
         m_ui.Line2[i]->setLine(layout::crossStroke2(i));
@@ -169,9 +178,12 @@ void f_Pralvix::Form_Load()
         m_ui.Label3[i]->setCursor(hand);
 }
 
-std::array<Label *, 6> f_Pralvix::handPointerLabels() const
+void f_Pralvix::setHandPointer(const QCursor &hand)
 {
-    return {m_ui.Label5, m_ui.Label9, m_ui.Label6, m_ui.Label10, m_ui.CAL, m_ui.Label11};
+    for (const layout::LabelSpec &spec : layout::kLabels) {
+        if (spec.handPointer)
+            (m_ui.*spec.element)->setCursor(hand);
+    }
 }
 
 void f_Pralvix::applyPictureScale(qreal scale)
@@ -180,8 +192,7 @@ void f_Pralvix::applyPictureScale(qreal scale)
     // pointer wherever start-up put it, window icon included.
     m_ui.Image1->setPixmap(pictures::pixelArt(pictures::circuit(), scale));
     const QCursor hand = pictures::handCursor(scale);
-    for (Label *label : handPointerLabels())
-        label->setCursor(hand);
+    setHandPointer(hand);
     for (Label *area : m_ui.Label3)
         area->setCursor(hand);
 }
@@ -251,7 +262,8 @@ void f_Pralvix::hideValueBox(int index)
 void f_Pralvix::Label3_MouseMove(int index)
 {
     setCaption(m_ui.lblinfo,
-               m_ui.Check1[index]->isChecked() ? hover::disconnectHint() : hover::connectHint());
+               m_ui.Check1[index]->isChecked() ? statusText<layout::kDisconnectHint>()
+                                               : statusText<layout::kConnectHint>());
 }
 
 void f_Pralvix::Text1_Change()
@@ -281,7 +293,8 @@ void f_Pralvix::Text1_MouseMove(int index)
     const float top = float(box.top()) - 10.0f;
     const float width = float(box.width()) + 50.0f;
     const float height = float(box.height()) + 50.0f;
-    highlight(m_ui.Text1[index], hover::valueBoxStatus(), true, QRectF(left, top, width, height));
+    highlight(m_ui.Text1[index], statusText<layout::kValueBoxStatus>(), true,
+              QRectF(left, top, width, height));
 }
 
 void f_Pralvix::mouseMoveEvent(QMouseEvent *event)
@@ -308,9 +321,10 @@ void f_Pralvix::Image1_MouseMove()
 
 void f_Pralvix::reColor()
 {
-    for (QWidget *element :
-         {m_ui.Label11, m_ui.Label5, m_ui.Label6, m_ui.Label8, m_ui.Label14, m_ui.CAL})
-        setTextColour(element, layout::kRestColour);
+    for (const layout::LabelSpec &spec : layout::kLabels) {
+        if (spec.turnsRed)
+            setTextColour(m_ui.*spec.element, layout::kRestColour);
+    }
     for (ValueBox *box : m_ui.Text1)
         setTextColour(box, layout::kRestColour);
 }

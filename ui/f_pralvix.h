@@ -30,7 +30,7 @@ protected:
 
 private:
     void connectHandlers();
-    std::array<Label *, 6> handPointerLabels() const;
+    void setHandPointer(const QCursor &hand); // to every element that has it
     void applyPictureScale(qreal scale);
 
     // Start-up and the connected flags.

@@ -1,6 +1,5 @@
 #include "formbuilder.h"
 
-#include "hovertable.h"
 #include "layouttables.h"
 #include "pictures.h"
 #include "twips.h"
@@ -35,6 +34,8 @@ Label *createLabel(QWidget *form, const layout::LabelSpec &spec)
     label->setAlignment((spec.centred ? Qt::AlignHCenter : Qt::AlignLeft)
                         | (spec.wordWrap ? Qt::AlignTop : Qt::AlignVCenter));
     label->setTextFormat(Qt::PlainText);
+    if (spec.description)
+        label->setDescription(QString::fromUtf16(spec.description));
     if (spec.autoSize) // as wide as the caption, and tall enough for all of it
         label->resize(label->sizeHint().width(),
                       std::max(label->height(), label->sizeHint().height()));
@@ -121,8 +122,6 @@ Elements buildForm(QWidget *form, qreal pictureScale)
         ui.Check1[i] = flag;
         ui.Label3[i]->setSwitchFlag(flag);
     }
-    for (const hover::DescriptionSpec &spec : hover::kDescriptions)
-        (ui.*spec.element)->setDescription(QString::fromUtf16(spec.description));
 
     ui.Text2 = createTextBox(form, style, layout::kResultBox, layout::kResultBox.twips);
     ui.Text2->setObjectName(QStringLiteral("Text2"));

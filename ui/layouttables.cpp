@@ -2,23 +2,35 @@
 
 #include "twips.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace layout {
 
 std::vector<QWidget *> stackingOrder(const Elements &ui)
 {
-    std::vector<QWidget *> order{ui.Label15, ui.Label14, ui.Label8,  ui.Label1, ui.Shape5,
-                                 ui.Shape4,  ui.Shape3,  ui.lblinfo, ui.Shape2, ui.Label11,
-                                 ui.CAL,     ui.Label10, ui.Label9,  ui.Shape1, ui.Label7,
-                                 ui.Label6,  ui.Label5,  ui.Label4};
-    for (int i = kSlotCount - 1; i >= 0; --i)
-        order.push_back(ui.Label3[i]);
-    order.push_back(ui.Label2);
-    for (int i = kSlotCount - 1; i >= 0; --i) {
-        order.push_back(ui.Line2[i]);
-        order.push_back(ui.Line1[i]);
+    // Sorted by place, then by the order within a place: the slots' elements
+    // share one, R5's on top.
+    std::vector<std::pair<int, QWidget *>> placed;
+    const auto place = [&placed](int stack, int within, QWidget *element) {
+        placed.emplace_back(stack * 2 * kSlotCount + within, element);
+    };
+    for (const LabelSpec &spec : kLabels)
+        place(spec.stack, 0, ui.*spec.element);
+    for (const ShapeSpec &spec : kShapes)
+        place(spec.stack, 0, ui.*spec.element);
+    for (int i = 0; i < kSlotCount; ++i) {
+        const int fromTop = kSlotCount - 1 - i;
+        place(kClickAreaStack, fromTop, ui.Label3[i]);
+        place(kCrossStack, 2 * fromTop, ui.Line2[i]);
+        place(kCrossStack, 2 * fromTop + 1, ui.Line1[i]);
     }
-    order.push_back(ui.Image1);
-    order.push_back(ui.Label12);
+    place(kPictureStack, 0, ui.Image1);
+    std::ranges::sort(placed, {}, &std::pair<int, QWidget *>::first);
+    std::vector<QWidget *> order;
+    order.reserve(placed.size());
+    for (const auto &entry : placed)
+        order.push_back(entry.second);
     return order;
 }
 

@@ -59,6 +59,16 @@ struct LabelSpec
     bool autoSize = false; // width fitted to the caption at run time
     bool wordWrap = false;
     Label::Kind kind = Label::Kind::Text; // what it is to a screen reader
+    // A mouse move over it: the highlight frame, a status text (none keeps
+    // the status line as it is), the caption after it, red text.
+    bool framed = false;
+    const char16_t *status = nullptr;
+    bool appendCaption = false;
+    bool turnsRed = false;
+    bool handPointer = false; // the hand pointer, from start-up on
+    const char16_t *description = nullptr; // what it does, for screen readers
+    const char16_t *page = nullptr; // the page a click opens
+    int stack = 0; // place in the stacking order, 0 on top
 };
 
 struct ShapeSpec
@@ -68,6 +78,7 @@ struct ShapeSpec
     QRect twips;
     QRgb colour;
     int width = 1; // pixels
+    int stack = 0; // place in the stacking order, 0 on top
 };
 
 struct TextBoxSpec
@@ -91,64 +102,86 @@ inline constexpr QRgb kFrameGrey = 0xE0E0E0;
 inline constexpr FontSpec kSong105{Face::Song, 10.5};
 inline constexpr FontSpec kSong105Underlined{Face::Song, 10.5, false, true};
 
-// The labels, from the design's tables.
+// The labels and shapes, from the design's tables. The text and check boxes
+// lie above them all; the stacking places of the slots' elements and the
+// picture follow.
+inline constexpr int kClickAreaStack = 18; // Label3(4) above Label3(0)
+inline constexpr int kCrossStack = 20; // Line2(4), Line1(4), ... Line1(0)
+inline constexpr int kPictureStack = 21;
+
 // clang-format off
 inline constexpr std::array kLabels = std::to_array<LabelSpec>({
     {.element = &Elements::Label15, .name = "Label15", .twips = QRect(360, 6840, 960, 330),
      .caption = u"其他软件", .background = colours::kLavender, .font = kSong105,
-     .centred = true, .autoSize = true},
+     .centred = true, .autoSize = true, .stack = 0},
     {.element = &Elements::Label14, .name = "Label14", .twips = QRect(4200, 6840, 1260, 330),
      .caption = u"《Quellit》", .textColour = colours::kBlue, .background = colours::kPink,
-     .font = kSong105Underlined, .centred = true, .autoSize = true, .kind = Label::Kind::Link},
+     .font = kSong105Underlined, .centred = true, .autoSize = true, .kind = Label::Kind::Link,
+     .framed = true, .status = u"访问华军软件园:", .appendCaption = true, .turnsRed = true,
+     .description = u"访问华军软件园:《Quellit》", .page = authorinfo::quellitPage, .stack = 1},
     {.element = &Elements::Label8, .name = "Label8", .twips = QRect(1440, 6840, 2640, 330),
      .caption = u"《Morvane》", .textColour = colours::kBlue, .background = colours::kPink,
-     .font = kSong105Underlined, .centred = true, .autoSize = true, .kind = Label::Kind::Link},
+     .font = kSong105Underlined, .centred = true, .autoSize = true, .kind = Label::Kind::Link,
+     .framed = true, .status = u"访问华军软件园:", .appendCaption = true, .turnsRed = true,
+     .description = u"访问华军软件园:《Morvane》", .page = authorinfo::morvanePage, .stack = 2},
     {.element = &Elements::Label1, .name = "Label1", .twips = QRect(4905, 105, 300, 300),
      .caption = u"+", .textColour = colours::kMagenta, .font = {Face::Hei, 14.25, true},
-     .kind = Label::Kind::Button},
+     .kind = Label::Kind::Button, .description = u"卷起或展开窗口", .stack = 3},
     {.element = &Elements::lblinfo, .name = "lblinfo", .twips = QRect(360, 5280, 4980, 300),
-     .caption = u"状态：", .textColour = colours::kMagenta, .font = kSong105},
+     .caption = u"状态：", .textColour = colours::kMagenta, .font = kSong105, .stack = 7},
     {.element = &Elements::Label11, .name = "Label11", .twips = QRect(4200, 5760, 1215, 375),
      .caption = u"关闭", .textColour = colours::kBlue, .background = colours::kPink,
-     .font = {Face::Song, 15, false, true}, .centred = true, .kind = Label::Kind::Button},
+     .font = {Face::Song, 15, false, true}, .centred = true, .kind = Label::Kind::Button,
+     .framed = true, .status = u"关闭程序    ", .turnsRed = true, .handPointer = true,
+     .description = u"关闭程序", .stack = 9},
     {.element = &Elements::CAL, .name = "CAL", .twips = QRect(3480, 3480, 1575, 255),
      .caption = u"计算", .textColour = colours::kBlue, .font = {Face::Song, 12, false, true},
-     .centred = true, .kind = Label::Kind::Button},
+     .centred = true, .kind = Label::Kind::Button,
+     .framed = true, .status = u"计算选中的电阻并联后的阻值", .turnsRed = true, .handPointer = true,
+     .description = u"计算选中的电阻并联后的阻值", .stack = 10},
     {.element = &Elements::Label10, .name = "Label10", .twips = QRect(5265, 105, 300, 300),
      .caption = u"x", .textColour = colours::kMagenta, .font = {Face::Song, 14.25, true},
-     .kind = Label::Kind::Button},
+     .kind = Label::Kind::Button, .framed = true, .handPointer = true,
+     .description = u"关闭程序", .stack = 11},
     {.element = &Elements::Label9, .name = "Label9", .twips = QRect(4545, 105, 300, 300),
      .caption = u"-", .textColour = colours::kMagenta, .font = {Face::Hei, 14.25, true},
-     .kind = Label::Kind::Button},
+     .kind = Label::Kind::Button, .framed = true, .handPointer = true,
+     .description = u"最小化窗口", .stack = 12},
     {.element = &Elements::Label7, .name = "Label7", .twips = QRect(360, 6480, 1365, 210),
      .caption = authorinfo::messagingLine, .background = colours::kGrey, .font = kSong105,
-     .autoSize = true},
+     .autoSize = true, .stack = 14},
     {.element = &Elements::Label6, .name = "Label6", .twips = QRect(360, 6120, 2310, 210),
      .caption = authorinfo::emailLine, .textColour = colours::kBlue,
-     .background = colours::kGrey, .font = kSong105Underlined, .autoSize = true},
+     .background = colours::kGrey, .font = kSong105Underlined, .autoSize = true,
+     .framed = true, .status = u"发邮件给作者", .turnsRed = true, .handPointer = true,
+     .stack = 15},
     {.element = &Elements::Label5, .name = "Label5", .twips = QRect(360, 5880, 2310, 210),
      .caption = u"在QQ空间留下您的意见。", .textColour = colours::kBlue, .background = colours::kGrey,
-     .font = kSong105Underlined, .autoSize = true, .kind = Label::Kind::Link},
+     .font = kSong105Underlined, .autoSize = true, .kind = Label::Kind::Link,
+     .framed = true, .status = u"访问作者主页    ", .turnsRed = true, .handPointer = true,
+     .description = u"访问作者主页", .page = authorinfo::commentsPage, .stack = 16},
     {.element = &Elements::Label4, .name = "Label4", .twips = QRect(360, 5640, 3885, 210),
      .caption = authorinfo::creditLine, .background = colours::kGrey, .font = kSong105,
-     .autoSize = true},
+     .autoSize = true, .stack = 17},
     {.element = &Elements::Label2, .name = "Label2", .twips = QRect(2880, 840, 2445, 930),
-     .caption = u"10//100", .textColour = 0x0000C0, .font = {Face::Song, 12}, .wordWrap = true},
+     .caption = u"10//100", .textColour = 0x0000C0, .font = {Face::Song, 12}, .wordWrap = true,
+     .stack = 19},
     {.element = &Elements::Label12, .name = "Label12", .twips = QRect(0, 120, 5790, 315),
-     .textColour = 0xC000C0, .background = colours::kLavender, .font = {Face::Song, 10.5, true}},
+     .textColour = 0xC000C0, .background = colours::kLavender, .font = {Face::Song, 10.5, true},
+     .stack = 22},
 });
 
 inline constexpr std::array kShapes = std::to_array<ShapeSpec>({
-    {.element = &Elements::Shape5, .name = "Shape5", .twips = QRect(2760, 720, 2535, 1095), .colour = colours::kFrameGrey},
-    {.element = &Elements::Shape4, .name = "Shape4", .twips = QRect(240, 600, 5175, 4575), .colour = colours::kFrameGrey},
-    {.element = &Elements::Shape3, .name = "Shape3", .twips = QRect(240, 5250, 5175, 315), .colour = colours::kFrameGrey},
-    {.element = &Elements::Shape2, .name = "Shape2", .twips = QRect(4440, 4680, 855, 375), .colour = 0xFFC080},
-    {.element = &Elements::Shape1, .name = "Shape1", .twips = QRect(105, 525, 5535, 6795), .colour = 0xC0C000, .width = 2},
+    {.element = &Elements::Shape5, .name = "Shape5", .twips = QRect(2760, 720, 2535, 1095), .colour = colours::kFrameGrey, .stack = 4},
+    {.element = &Elements::Shape4, .name = "Shape4", .twips = QRect(240, 600, 5175, 4575), .colour = colours::kFrameGrey, .stack = 5},
+    {.element = &Elements::Shape3, .name = "Shape3", .twips = QRect(240, 5250, 5175, 315), .colour = colours::kFrameGrey, .stack = 6},
+    {.element = &Elements::Shape2, .name = "Shape2", .twips = QRect(4440, 4680, 855, 375), .colour = 0xFFC080, .stack = 8},
+    {.element = &Elements::Shape1, .name = "Shape1", .twips = QRect(105, 525, 5535, 6795), .colour = 0xC0C000, .width = 2, .stack = 13},
 });
 // clang-format on
 
-// The stacking order of everything but the text and check boxes (which lie
-// above it all), top-most first, as the design's table reads.
+// Everything but the text and check boxes, top-most first, as the stacking
+// places of the rows say.
 std::vector<QWidget *> stackingOrder(const Elements &ui);
 
 inline constexpr QRect kPicture(240, 600, 4050, 4605);
@@ -192,6 +225,10 @@ QLineF crossStroke1(int slot); // Line1: top-left to bottom-right
 QLineF crossStroke2(int slot); // Line2: top-right to bottom-left
 
 inline constexpr QRgb kHoverColour = 0xFF0000;
+// Status texts of the value boxes and the branches.
+inline constexpr char16_t kValueBoxStatus[] = u"输入电阻值    ";
+inline constexpr char16_t kDisconnectHint[] = u"断开这个电阻(设置为不参与计算)";
+inline constexpr char16_t kConnectHint[] = u"接通这个电阻";
 inline constexpr QRgb kRestColour = 0x0000FF;
 
 } // namespace layout

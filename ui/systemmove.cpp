@@ -13,7 +13,8 @@ namespace {
 // until it reports them pressed anew.
 class StaleButtonFilter : public QObject
 {
-    Q_OBJECT // findChild needs it from Qt 6.7 on
+    // findChild needs Q_OBJECT from Qt 6.7 on.
+    Q_OBJECT
 
 public:
     StaleButtonFilter(QWindow *window, Qt::MouseButtons stale)
