@@ -1,6 +1,7 @@
 #include "layouttables.h"
 #include "windowfixture.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <algorithm>
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void calculate();
     void failureShowsErrorBoxAndChangesNothing();
     void failureThenCorrectedTextComputes();
+    void unexpectedBoxEndsTheTestAtOnce();
     void autoSizeLabelsShowTheirWholeCaption_data();
     void autoSizeLabelsShowTheirWholeCaption();
 
@@ -269,6 +271,18 @@ void TestMainWindow::failureShowsErrorBoxAndChangesNothing()
     QVERIFY(ui.Text2->isHidden());
     QCOMPARE(ui.Text2->text(), QStringLiteral("9.09Ω"));
     QVERIFY(ui.CAL->isVisible());
+}
+
+void TestMainWindow::unexpectedBoxEndsTheTestAtOnce()
+{
+    // A box that the test did not arm for is closed within a moment and
+    // reported, instead of waiting for CTest's timeout.
+    m_fixture.ui().Text1[1]->setText(QStringLiteral("abc"));
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(m_fixture.ui().CAL, Qt::LeftButton);
+    QVERIFY(clock.elapsed() < 2000);
+    QCOMPARE(m_fixture.takeUnexpectedBox(), QStringLiteral(" 错误: 类型不匹配."));
 }
 
 void TestMainWindow::failureThenCorrectedTextComputes()

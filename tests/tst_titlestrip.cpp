@@ -16,6 +16,33 @@ public Q_SLOTS:
 };
 
 // Dragging by the title strip, the window commands and the links.
+namespace {
+
+// Counts the events of one type that reach an object.
+class EventCounter : public QObject
+{
+public:
+    EventCounter(QObject *target, QEvent::Type type, int *count)
+        : m_type(type)
+        , m_count(count)
+    {
+        target->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        *m_count += event->type() == m_type;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    int *m_count;
+};
+
+} // namespace
+
 class TestTitleStrip : public QObject
 {
     Q_OBJECT
@@ -277,12 +304,29 @@ void TestTitleStrip::doubleClickRollsUpAndDown()
 
 void TestTitleStrip::pressCompletingADoubleClickDrags()
 {
-    const QPoint grab = screenPoint(onStrip(100));
-    press(Qt::LeftButton, grab);
-    release(Qt::LeftButton, grab);
-    press(Qt::LeftButton, grab); // within the double-click time
-    moveTo(grab + QPoint(30, 20));
-    release(Qt::LeftButton, grab + QPoint(30, 20));
+    // QTest spaces its clicks so that they never make a double-click: the
+    // events go in here with timestamps of their own, as a quick hand's do.
+    QWindow *window = handle();
+    const auto send
+        = [window](QPoint at, Qt::MouseButtons held, Qt::MouseButton button, QEvent::Type type) {
+              QTest::lastMouseTimestamp += 20;
+              qt_handleMouseEvent(window, at, window->mapToGlobal(at), held, button, type, {},
+                                  QTest::lastMouseTimestamp);
+              QCoreApplication::processEvents();
+          };
+    int doubleClicks = 0;
+    EventCounter counter(m_fixture.ui().Label12, QEvent::MouseButtonDblClick, &doubleClicks);
+
+    const QPoint grab = onStrip(100);
+    const QPoint there = grab + QPoint(30, 20);
+    send(grab, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+    send(grab, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+    send(grab, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+    QCOMPARE(doubleClicks, 1); // the press did complete a double-click
+    // The pointer stays on the screen while the window moves under it.
+    send(there, Qt::LeftButton, Qt::NoButton, QEvent::MouseMove);
+    send(there - moved(), Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval; // no double-click after this
     QCOMPARE(moved(), QPoint(30, 20));
 }
 

@@ -9,6 +9,9 @@
 #include <QWindow>
 
 #include <memory>
+#include <utility>
+
+using namespace Qt::StringLiterals;
 
 // What a modal message box showed before the test closed it.
 struct SeenMessageBox
@@ -29,12 +32,36 @@ public:
         // The number conventions the expected texts are written in.
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         m_window = std::make_unique<f_Pralvix>();
+        m_unexpectedBox.clear();
+        // A modal box that no test armed for would wait for a click that
+        // never comes: it is closed at once, and fails the test.
+        auto *guard = new QTimer(m_window.get());
+        QObject::connect(guard, &QTimer::timeout, m_window.get(), [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || m_armed)
+                return;
+            const auto *box = qobject_cast<QMessageBox *>(modal);
+            m_unexpectedBox = modal->windowTitle() + u": "_s + (box ? box->text() : QString());
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        });
+        guard->start(50);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
 
     QWindow *handle() { return m_window->windowHandle(); }
-    void close() { m_window.reset(); }
+    void close()
+    {
+        m_window.reset();
+        QVERIFY2(
+            m_unexpectedBox.isEmpty(),
+            qPrintable(u"a modal box opened that the test did not expect: "_s + m_unexpectedBox));
+    }
+    // What the box that no test armed for showed, once; then forgotten.
+    QString takeUnexpectedBox() { return std::exchange(m_unexpectedBox, QString()); }
 
     f_Pralvix &window() { return *m_window; }
     const Elements &ui() const { return m_window->elements(); }
@@ -45,7 +72,9 @@ public:
     const SeenMessageBox &closeNextMessageBox()
     {
         m_seen = {};
-        QTimer::singleShot(0, m_window.get(), [seen = &m_seen] {
+        m_armed = true;
+        QTimer::singleShot(0, m_window.get(), [this, seen = &m_seen] {
+            m_armed = false;
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box)
                 return;
@@ -62,6 +91,8 @@ public:
 private:
     std::unique_ptr<f_Pralvix> m_window;
     SeenMessageBox m_seen;
+    bool m_armed = false;
+    QString m_unexpectedBox;
 };
 
 // Mouse input through the platform layer, so it reaches whichever element
