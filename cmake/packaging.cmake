@@ -34,13 +34,17 @@ else()
                 RENAME ${PRALVIX_APP_ID}.png)
     endforeach()
     # What Debian's policy asks of every package: a copyright file and a
-    # compressed changelog.
+    # compressed changelog. They go into the .deb alone (a component of their
+    # own that a plain install leaves out).
     set(doc "${PROJECT_BINARY_DIR}/doc")
     configure_file(cmake/copyright.in "${doc}/copyright" @ONLY)
     configure_file(cmake/changelog.Debian.in "${doc}/changelog.Debian" @ONLY)
     execute_process(COMMAND gzip -9nf "${doc}/changelog.Debian")
     install(FILES "${doc}/copyright" "${doc}/changelog.Debian.gz"
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pralvix)
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pralvix
+            COMPONENT debian EXCLUDE_FROM_ALL)
+    set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};ALL;/"
+                                     "${PROJECT_BINARY_DIR};${PROJECT_NAME};debian;/")
 endif()
 
 set(CPACK_PACKAGE_NAME pralvix)

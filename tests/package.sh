@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the Debian package of a build, checks its fields and files with the
-# validators a distribution uses, unpacks it into a scratch root and starts
-# the installed program there.   Usage: package.sh BUILD_DIR
+# validators a distribution uses and against a plain install, unpacks it into
+# a scratch root and starts the installed program there.   Usage: package.sh BUILD_DIR
 set -euo pipefail
 build=$1
 scratch=$(mktemp -d)
@@ -38,6 +38,13 @@ for size in 16 24 32 48 64; do
     expect "holds the ${size}px icon" grep -qx "/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" "$scratch/files"
 done
 expect "holds nothing outside /usr" test -z "$(grep -v '^/usr' "$scratch/files" | grep -v '^/$')"
+
+# A plain install holds the same files, less Debian's own documents.
+DESTDIR="$scratch/install" cmake --install "$build" --prefix /usr >/dev/null
+(cd "$scratch/install" && find . ! -type d | sed 's|^\.||' | sort) >"$scratch/installed"
+grep -v '^/usr/share/doc/pralvix/' "$scratch/files" | grep -v '/$' | sort >"$scratch/expected"
+expect "a plain install holds the package's files but Debian's documents" \
+    diff "$scratch/expected" "$scratch/installed"
 
 dpkg-deb -x "$deb" "$scratch/root"
 expect "desktop entry is valid" desktop-file-validate "$scratch/root/usr/share/applications/$id.desktop"
