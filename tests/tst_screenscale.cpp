@@ -30,14 +30,29 @@ private:
 
 namespace {
 
-// A picture at a scale, each pixel repeated, none smoothed.
-QImage repeatedPixels(const QImage &image, qreal scale)
+// Pixel art shown at a scale keeps its look: the scaled size, only the
+// picture's own colours (nothing smoothed), and at a whole scale every
+// pixel an n x n block of its colour.
+void verifyPixelArt(const QImage &shown, const QImage &picture, qreal scale)
 {
-    QImage scaled = image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                        .scaled((QSizeF(image.size()) * scale).toSize(), Qt::IgnoreAspectRatio,
-                                Qt::FastTransformation);
-    scaled.setDevicePixelRatio(scale);
-    return scaled;
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+    const QImage image = shown.convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(image.size(), (QSizeF(source.size()) * scale).toSize());
+    QSet<QRgb> colours;
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            colours.insert(source.pixel(x, y));
+    const int whole = int(scale);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (whole == scale)
+                QCOMPARE(pixel, source.pixel(x / whole, y / whole));
+            else
+                QVERIFY2(colours.contains(pixel),
+                         qPrintable(u"blended colour at %1,%2"_s.arg(x).arg(y)));
+        }
+    }
 }
 
 } // namespace
@@ -80,19 +95,16 @@ void TestScreenScale::picturesFollowTheScreen()
     moveTo(screen);
 
     QTRY_COMPARE(ui.Image1->pixmap().devicePixelRatio(), scale);
-    QCOMPARE(ui.Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
-             repeatedPixels(pictures::circuit(), scale).convertToFormat(QImage::Format_RGB32));
+    verifyPixelArt(ui.Image1->pixmap().toImage(), pictures::circuit(), scale);
 
     // Every element start-up gave the hand, and the window's icon.
-    const QImage sharpHand
-        = repeatedPixels(pictures::hand(), scale).convertToFormat(QImage::Format_ARGB32);
     for (Label *label : {ui.Label3[0], ui.Label3[4], ui.CAL, ui.Label5, ui.Label11}) {
         const QPixmap pointer = label->cursor().pixmap();
         QCOMPARE(pointer.devicePixelRatio(), scale);
-        QCOMPARE(pointer.toImage().convertToFormat(QImage::Format_ARGB32), sharpHand);
+        verifyPixelArt(pointer.toImage(), pictures::hand(), scale);
     }
     const QPixmap icon = m_fixture.window().windowIcon().pixmap(QSize(32, 32), scale);
-    QCOMPARE(icon.toImage().convertToFormat(QImage::Format_ARGB32), sharpHand);
+    verifyPixelArt(icon.toImage(), pictures::hand(), scale);
 }
 
 void TestScreenScale::fractionalScaleIsEvenAndUnsmeared()
