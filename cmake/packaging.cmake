@@ -3,8 +3,23 @@
 # packed as a .deb.
 # Windows: a folder with the program, the Qt and MinGW DLLs it needs and the
 # two plugins Qt loads, packed as a zip and an NSIS installer.
+# macOS: the application bundle.
 
-if(WIN32)
+if(WIN32 AND NOT CMAKE_CROSSCOMPILING)
+    # Built on Windows: Qt's own deployment (windeployqt) picks the DLLs and
+    # plugins. Qt 6.5 renamed the script's output argument.
+    install(TARGETS pralvix RUNTIME DESTINATION .)
+    if(Qt6_VERSION VERSION_GREATER_EQUAL 6.5)
+        qt_generate_deploy_app_script(TARGET pralvix OUTPUT_SCRIPT deploy_script
+                                      NO_TRANSLATIONS NO_UNSUPPORTED_PLATFORM_ERROR)
+    else()
+        qt_generate_deploy_app_script(TARGET pralvix FILENAME_VARIABLE deploy_script
+                                      NO_UNSUPPORTED_PLATFORM_ERROR)
+    endif()
+    install(SCRIPT ${deploy_script})
+elseif(WIN32)
+    # Cross-built: no windeployqt for the target here, so the few files the
+    # program loads are named.
     install(TARGETS pralvix RUNTIME DESTINATION .)
     set(qt_bin "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}")
     set(qt_plugins "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}")
@@ -12,7 +27,12 @@ if(WIN32)
                   ${PRALVIX_MINGW_DLLS}
             DESTINATION .)
     install(FILES "${qt_plugins}/platforms/qwindows.dll" DESTINATION platforms)
-    install(FILES "${qt_plugins}/styles/qwindowsvistastyle.dll" DESTINATION styles)
+    # Qt 6.7 renamed the Windows style plugin.
+    if(Qt6_VERSION VERSION_GREATER_EQUAL 6.7)
+        install(FILES "${qt_plugins}/styles/qmodernwindowsstyle.dll" DESTINATION styles)
+    else()
+        install(FILES "${qt_plugins}/styles/qwindowsvistastyle.dll" DESTINATION styles)
+    endif()
     if(CMAKE_STRIP)
         # Qt's and MinGW's DLLs come with their symbols: a third of the size.
         install(CODE "

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calcparallel.h"
+#include "calcerror.h"
 
 #include <QLocale>
 #include <QString>

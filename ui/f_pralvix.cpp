@@ -85,7 +85,7 @@ f_Pralvix::f_Pralvix(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("f_Pralvix"));
-    setWindowTitle(QStringLiteral("Pralvix1.6(完全免费软件)"));
+    setWindowTitle(QStringLiteral("Pralvix" PRALVIX_VERSION "(完全免费软件)"));
     // The design reads left to right in every locale and under any option.
     setLayoutDirection(Qt::LeftToRight);
     setFixedSize(twips::toPixels(QRectF(layout::kWindow)).size());

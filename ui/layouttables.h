@@ -41,8 +41,8 @@ inline constexpr double kFullHeight = 7440;
 inline constexpr double kRolledUpHeight = 450;
 inline constexpr double kRollThreshold = 550;
 
-// The Song and Hei faces asked for, Windows' names first, then the faces of
-// Debian's CJK font packages.
+// The Song and Hei faces asked for: Windows' names first, then macOS', then
+// the faces of Debian's CJK font packages.
 QStringList songFamilies();
 QStringList heiFamilies();
 

@@ -8,6 +8,7 @@ not need Python:
   pralvix.ico        the program file's icon (16/20 px 16 colours, 20/24 px
                      256 colours, 24 px true colour with alpha)
   icons/pralvix-N.png  the same picture for desktop entries (N = 16..64)
+  pralvix.icns       the same for a macOS bundle (16, 32 and 64 px PNGs)
 """
 import math
 import os
@@ -279,6 +280,17 @@ def write_ico(path, images):
         f.write(struct.pack("<HHH", 0, 1, len(images)) + entries + blobs)
 
 
+def write_icns(path, sizes):
+    # Each entry: its type, its length with this header, a PNG.
+    types = {16: b"icp4", 32: b"icp5", 64: b"icp6"}
+    body = b""
+    for size in sizes:
+        data = png_bytes(icon(size, alpha=True))
+        body += types[size] + struct.pack(">I", 8 + len(data)) + data
+    with open(path, "wb") as f:
+        f.write(b"icns" + struct.pack(">I", 8 + len(body)) + body)
+
+
 def main():
     write_xpm(os.path.join(OUT, "circuit.xpm"), "circuit_xpm", circuit())
     write_xpm(os.path.join(OUT, "hand.xpm"), "hand_xpm", hand(), hotspot=(12, 1))
@@ -288,6 +300,7 @@ def main():
     for size in (16, 24, 32, 48, 64):
         with open(os.path.join(OUT, "icons", "pralvix-%d.png" % size), "wb") as f:
             f.write(png_bytes(icon(size, alpha=True)))
+    write_icns(os.path.join(OUT, "icons", "pralvix.icns"), (16, 32, 64))
 
 
 if __name__ == "__main__":
