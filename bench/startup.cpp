@@ -2,13 +2,17 @@
 // mapped window, and its peak resident memory, for Pralvix and a bare Qt
 // window, alternating, with medians and ratios. Needs an X server (Xvfb)
 // with no window manager.
-// Usage: startup RUNS PROGRAM FLOOR_PROGRAM
+// Usage: startup RUNS PROGRAM FLOOR_PROGRAM [TITLE]
+// With TITLE, only a window of that title counts (Wine maps windows of its
+// own first), and the memory figure is left out: the process started is
+// Wine's launcher, not the program.
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <poll.h>
@@ -42,14 +46,43 @@ long peakResidentKiB(pid_t pid)
     return -1;
 }
 
-// Waits for the next MapNotify of a top-level window.
-bool waitForMap(xcb_connection_t *connection, int timeoutMs)
+xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+{
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+// The window's _NET_WM_NAME, as UTF-8.
+std::string windowTitle(xcb_connection_t *connection, xcb_window_t window)
+{
+    static const xcb_atom_t name = atom(connection, "_NET_WM_NAME");
+    static const xcb_atom_t utf8 = atom(connection, "UTF8_STRING");
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, name, utf8, 0, 256), nullptr);
+    std::string title;
+    if (reply) {
+        title.assign(static_cast<const char *>(xcb_get_property_value(reply)),
+                     std::size_t(xcb_get_property_value_length(reply)));
+        std::free(reply);
+    }
+    return title;
+}
+
+// Waits for the next MapNotify of a top-level window (of that title, if any).
+bool waitForMap(xcb_connection_t *connection, int timeoutMs, const char *title)
 {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     pollfd fd{xcb_get_file_descriptor(connection), POLLIN, 0};
     while (Clock::now() < deadline) {
         while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
-            const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
+            bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
+            if (mapped && title) {
+                const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
+                mapped = windowTitle(connection, map->window) == title;
+            }
             std::free(event);
             if (mapped)
                 return true;
@@ -59,18 +92,18 @@ bool waitForMap(xcb_connection_t *connection, int timeoutMs)
     return false;
 }
 
-std::optional<Sample> measure(xcb_connection_t *connection, const char *program)
+std::optional<Sample> measure(xcb_connection_t *connection, const char *program, const char *title)
 {
     char *argv[] = {const_cast<char *>(program), nullptr};
     pid_t pid = 0;
     const auto start = Clock::now();
     if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0)
         return std::nullopt;
-    const bool mapped = waitForMap(connection, 20000);
+    const bool mapped = waitForMap(connection, 60000, title);
     const double mapMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     // Let the first paint finish before reading the peak.
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    const long peak = peakResidentKiB(pid);
+    const long peak = title ? 0 : peakResidentKiB(pid);
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     if (!mapped || peak < 0)
@@ -89,10 +122,11 @@ double median(std::vector<double> v)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s RUNS PROGRAM FLOOR_PROGRAM\n", argv[0]);
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: %s RUNS PROGRAM FLOOR_PROGRAM [TITLE]\n", argv[0]);
         return 2;
     }
+    const char *title = argc == 5 ? argv[4] : nullptr;
     const int runs = std::max(1, std::atoi(argv[1]));
     const char *programs[2] = {argv[2], argv[3]};
 
@@ -110,7 +144,7 @@ int main(int argc, char *argv[])
     for (int run = 0; run < runs; ++run) {
         for (int k = 0; k < 2; ++k) {
             const int which = (run + k) % 2; // alternate which one goes first
-            const std::optional<Sample> s = measure(connection, programs[which]);
+            const std::optional<Sample> s = measure(connection, programs[which], title);
             if (!s) {
                 std::fprintf(stderr, "startup: %s did not map a window\n", programs[which]);
                 return 1;
@@ -121,13 +155,16 @@ int main(int argc, char *argv[])
     }
     xcb_disconnect(connection);
 
-    const double t0 = median(mapMs[0]), t1 = median(mapMs[1]);
-    const double m0 = median(peakKiB[0]), m1 = median(peakKiB[1]);
     std::printf("medians of %d runs\n", runs);
-    std::printf("%-28s %8.1f ms to first mapped window, %8.0f KiB peak resident\n", programs[0], t0,
-                m0);
-    std::printf("%-28s %8.1f ms to first mapped window, %8.0f KiB peak resident\n", programs[1], t1,
-                m1);
-    std::printf("ratio time %.3f, ratio memory %.3f\n", t0 / t1, m0 / m1);
+    for (int k = 0; k < 2; ++k) {
+        std::printf("%-28s %8.1f ms to first mapped window", programs[k], median(mapMs[k]));
+        if (!title)
+            std::printf(", %8.0f KiB peak resident", median(peakKiB[k]));
+        std::printf("\n");
+    }
+    std::printf("ratio time %.3f", median(mapMs[0]) / median(mapMs[1]));
+    if (!title)
+        std::printf(", ratio memory %.3f", median(peakKiB[0]) / median(peakKiB[1]));
+    std::printf("\n");
     return 0;
 }

@@ -90,12 +90,13 @@ fetch_qt_source() {
     (cd "$dir" && dpkg-source -x ./*.dsc qtbase)
 }
 
-# configure_windows BUILD_DIR: the program and its tests for Windows, warnings
-# as errors, against the cached Qt.
+# configure_windows BUILD_DIR: the program, its tests and the bare window that
+# bench/run times it against, for Windows, warnings as errors, against the
+# cached Qt.
 configure_windows() {
     local qt
     qt=$(windows_qt_prefix)
-    configure "$1" -DCMAKE_BUILD_TYPE=Release -DPRALVIX_WERROR=ON \
+    configure "$1" -DCMAKE_BUILD_TYPE=Release -DPRALVIX_WERROR=ON -DPRALVIX_BENCH=ON \
         -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
