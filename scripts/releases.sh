@@ -130,7 +130,7 @@ copy_source() {
 test_in_release() {
     local suite=$1
     copy_source "$suite"
-    echo "== $(release_name "$suite"): $(in_release "$suite" dpkg-query -W -f='Qt ${Version}' qt6-base-dev), $(in_release "$suite" g++ --version | head -1)"
+    echo "== $(release_name "$suite")"
     in_release "$suite" env PRALVIX_IN_RELEASE="$suite" bash /root/pralvix/scripts/test
 }
 
