@@ -1,6 +1,7 @@
-// Feeds calcParallel and buildFormula with five slots made of arbitrary bytes
-// and checks that what they produce could be shown: one of the three display
-// forms, never "inf", "nan" or an empty number, and never a wrong value.
+// Feeds calcParallel, buildFormula and isolatedDirection with five slots made
+// of arbitrary bytes and checks that what they produce could be shown: one of
+// the three display forms, never "inf", "nan" or an empty number, and never a
+// wrong value; an isolated value keeps its text and balances its isolates.
 #include "buildformula.h"
 #include "calcparallel.h"
 #include "parseresistance.h"
@@ -72,6 +73,33 @@ bool hasLookAlikeDigit(const QString &text)
     });
 }
 
+// The isolated text holds the text itself and, around it, only isolate
+// marks, which close every isolate the text leaves open.
+void checkIsolated(const QString &text)
+{
+    const QString isolated = isolatedDirection(text);
+    if (isolated == text)
+        return;
+    // FSI ×a, the text, PDI ×b, with a and b at least one.
+    const qsizetype marks = isolated.size() - text.size();
+    bool framed = false;
+    for (qsizetype a = 1; a < marks && isolated[a - 1] == QChar(0x2068) && !framed; ++a) {
+        const QString after = isolated.mid(a + text.size());
+        framed = isolated.mid(a, text.size()) == text && after.count(QChar(0x2069)) == after.size();
+    }
+    if (!framed)
+        fail("isolated text is not its text between isolate marks", isolated);
+    int depth = 0;
+    for (const QChar c : isolated) {
+        if (c == QChar(0x2066) || c == QChar(0x2067) || c == QChar(0x2068))
+            ++depth;
+        else if (c == QChar(0x2069) && --depth < 0)
+            fail("isolated text closes more than it opens", isolated);
+    }
+    if (depth != 0)
+        fail("isolated text leaves an isolate open", isolated);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -109,6 +137,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (formula.size() < textLength
         || formula.size() > textLength + 3 * qMax(0, connectedCount - 1))
         fail("formula has text of its own", formula);
+
+    for (const ResistorSlot &slot : slots)
+        checkIsolated(slot.text);
 
     const CalcResult result = calcParallel(slots, locale);
     for (const ResistorSlot &slot : slots) {

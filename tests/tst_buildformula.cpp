@@ -11,6 +11,8 @@ class TestBuildFormula : public QObject
 private Q_SLOTS:
     void formula_data();
     void formula();
+    void isolation_data();
+    void isolation();
 };
 
 void TestBuildFormula::formula_data()
@@ -54,6 +56,38 @@ void TestBuildFormula::formula()
     for (std::size_t i = 0; i < kSlotCount; ++i)
         slots[i] = {connected[qsizetype(i)], texts[qsizetype(i)]};
     QCOMPARE(buildFormula(slots), line);
+}
+
+void TestBuildFormula::isolation_data()
+{
+    // FSI opens an isolate, PDI closes one: a text that needs one comes back
+    // between as many of each as keep its own marks inside.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("plain digits unchanged") << u"150,000"_s << u"150,000"_s;
+    QTest::newRow("Latin letters unchanged") << u"4k7 ohm"_s << u"4k7 ohm"_s;
+    QTest::newRow("Chinese unit unchanged") << u"4.7千欧"_s << u"4.7千欧"_s;
+    QTest::newRow("empty text unchanged") << QString() << QString();
+    QTest::newRow("right-to-left override") << u"\u202E10"_s << u"\u2068\u202E10\u2069"_s;
+    QTest::newRow("unclosed right-to-left isolate")
+        << u"\u206710"_s << u"\u2068\u206710\u2069\u2069"_s;
+    QTest::newRow("closed isolate needs one end")
+        << u"\u20671\u20690"_s << u"\u2068\u20671\u20690\u2069"_s;
+    QTest::newRow("stray isolate end") << u"\u206910"_s << u"\u2068\u2068\u206910\u2069"_s;
+    QTest::newRow("stray end, then an override")
+        << u"\u2069\u202E10"_s << u"\u2068\u2068\u2069\u202E10\u2069"_s;
+    QTest::newRow("Hebrew letters") << u"\u05D0\u05D1"_s << u"\u2068\u05D0\u05D1\u2069"_s;
+    QTest::newRow("Arabic letters")
+        << u"\u0639\u0634\u0631\u0629"_s << u"\u2068\u0639\u0634\u0631\u0629\u2069"_s;
+    QTest::newRow("Arabic-Indic digits") << u"\u0661\u0665"_s << u"\u2068\u0661\u0665\u2069"_s;
+}
+
+void TestBuildFormula::isolation()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(isolatedDirection(text), shown);
 }
 
 QTEST_APPLESS_MAIN(TestBuildFormula)

@@ -34,6 +34,7 @@ private Q_SLOTS:
     void failures();
     void locales_data();
     void locales();
+    void misplacedSeparatorIsNoNumber_data();
     void misplacedSeparatorIsNoNumber();
     void cLocaleReadsDefaults();
 };
@@ -61,7 +62,8 @@ void TestCalcParallel::results_data()
         << QStringList{kOpen, u"100"_s, kOpen, u"100"_s} << u"50.00"_s + omega;
     QTest::newRow("negative takes part") << QStringList{u"10"_s, u"-5"_s} << u"-10.00"_s + omega;
     QTest::newRow("single negative") << QStringList{u"-5"_s} << u"-5.00"_s + omega;
-    QTest::newRow("tiny positive is not zero") << QStringList{u"0.001"_s} << u"0.00"_s + omega;
+    QTest::newRow("tiny positive is not zero") << QStringList{u"0.0005"_s} << u"0.00"_s + omega;
+    QTest::newRow("negative pair halves") << QStringList{u"-10"_s, u"-10"_s} << u"-5.00"_s + omega;
     QTest::newRow("exact float value is rounded, not its 7 digits")
         << QStringList{kOpen, kOpen, u"2700"_s, u"3900"_s} << u"1,595.45"_s + omega;
     QTest::newRow("nothing connected is an open circuit")
@@ -125,6 +127,8 @@ void TestCalcParallel::failures_data()
         << QStringList{u"1e39"_s} << CalcError::Overflow << u"溢出"_s;
     QTest::newRow("just beyond FLT_MAX")
         << QStringList{u"3.403e38"_s} << CalcError::Overflow << u"溢出"_s;
+    QTest::newRow("negative beyond the float range")
+        << QStringList{u"-1e39"_s} << CalcError::Overflow << u"溢出"_s;
     QTest::newRow("beyond the double range")
         << QStringList{u"-1e400"_s} << CalcError::Overflow << u"溢出"_s;
     QTest::newRow("quotient beyond the float range")
@@ -197,12 +201,26 @@ void TestCalcParallel::locales()
     QCOMPARE(calcParallel(slotsFrom(texts), locale).display, display);
 }
 
+void TestCalcParallel::misplacedSeparatorIsNoNumber_data()
+{
+    // Separators stand between groups of three digits, or the text is no
+    // number: a type mismatch, as Qt has it.
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+
+    const QLocale enIn(QLocale::English, QLocale::India);
+    QTest::newRow("en_US: single digits") << kUs << u"1,2,3"_s;
+    QTest::newRow("en_IN: single digits") << enIn << u"1,2,3"_s;
+    QTest::newRow("en_US: four digits before a group") << kUs << u"1500,000"_s;
+    QTest::newRow("en_IN: four digits before a group") << enIn << u"1500,000"_s;
+    QTest::newRow("en_US: a group of two") << kUs << u"150,00"_s;
+}
+
 void TestCalcParallel::misplacedSeparatorIsNoNumber()
 {
-    // "1,2,3" is no grouping anywhere: a type mismatch, as Qt has it.
-    const QLocale enIn(QLocale::English, QLocale::India);
-    for (const QLocale &locale : {kUs, enIn})
-        QCOMPARE(calcParallel(slotsFrom({u"1,2,3"_s}), locale).error, CalcError::TypeMismatch);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    QCOMPARE(calcParallel(slotsFrom({text}), locale).error, CalcError::TypeMismatch);
 }
 
 void TestCalcParallel::cLocaleReadsDefaults()

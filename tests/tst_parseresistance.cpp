@@ -40,6 +40,8 @@ void TestParseResistance::accepted_data()
     QTest::newRow("blank before prefix") << "4.7 k" << 4700.0;
     QTest::newRow("RKM R47") << "R47" << 0.47;
     QTest::newRow("RKM 4R7") << "4R7" << 4.7;
+    QTest::newRow("RKM lower-case 4r7") << "4r7" << 4.7;
+    QTest::newRow("RKM lower-case r47") << "r47" << 0.47;
     QTest::newRow("RKM 470R") << "470R" << 470.0;
     QTest::newRow("RKM 4k7") << "4k7" << 4700.0;
     QTest::newRow("RKM 4K7") << "4K7" << 4700.0;
@@ -52,6 +54,10 @@ void TestParseResistance::accepted_data()
     QTest::newRow("kilo-ohm") << QStringLiteral("4.7kΩ") << 4700.0;
     QTest::newRow("RKM with unit") << QStringLiteral("4k7Ω") << 4700.0;
     QTest::newRow("ohm word") << "220 ohm" << 220.0;
+    QTest::newRow("blank between prefix and unit word") << "4.7k ohm" << 4700.0;
+    QTest::newRow("blank between RKM and unit") << QStringLiteral("4k7 Ω") << 4700.0;
+    QTest::newRow("trailing blank after RKM") << "4k7 " << 4700.0;
+    QTest::newRow("trailing blank after the unit") << QStringLiteral("100Ω ") << 100.0;
     QTest::newRow("Ohm word") << "220Ohm" << 220.0;
     QTest::newRow("欧") << QStringLiteral("330欧") << 330.0;
     QTest::newRow("欧姆") << QStringLiteral("330欧姆") << 330.0;
@@ -80,7 +86,7 @@ void TestParseResistance::rejected_data()
 
     // Strict: nothing is ever read in part.
     for (const char *text : {"4k7x", "27KK", "1.2.3", "k", "4k7k", "R", "4 k7", "4k.7", "0x10",
-                             "infk", "Ω", "4k千欧", "kΩ", "1e+k"})
+                             "infk", "Ω", "4k千欧", "kΩ", "1e+k", "1.2.3e-4", "4k7e-3"})
         QTest::newRow(text) << QString::fromUtf8(text) << CalcError::TypeMismatch;
     // Only the input methods' full-width forms fold: no other look-alike digits.
     QTest::newRow("superscript two") << QStringLiteral("10\u00B2") << CalcError::TypeMismatch;

@@ -35,50 +35,6 @@ template<const char16_t *text> const QString &statusText()
     return converted;
 }
 
-// A value with right-to-left letters or direction marks of its own (pasted
-// U+202E, say) would reorder the whole formula line: such a text stands in
-// an isolate (FSI ... PDI), balanced so that neither its unclosed isolates
-// nor a stray PDI of its own can reach past it. Other texts, the empty one
-// included, stay exactly as typed.
-QString isolatedDirection(const QString &text)
-{
-    bool ownDirection = false;
-    int open = 0; // the text's own isolates, not yet closed
-    int stray = 0; // its PDIs that close nothing of its own
-    for (const uint codePoint : text.toUcs4()) {
-        switch (QChar::direction(char32_t(codePoint))) {
-        case QChar::DirLRI:
-        case QChar::DirRLI:
-        case QChar::DirFSI:
-            ++open;
-            ownDirection = true;
-            break;
-        case QChar::DirPDI:
-            open > 0 ? --open : ++stray;
-            ownDirection = true;
-            break;
-        case QChar::DirR:
-        case QChar::DirAL:
-        case QChar::DirAN:
-        case QChar::DirLRE:
-        case QChar::DirLRO:
-        case QChar::DirRLE:
-        case QChar::DirRLO:
-        case QChar::DirPDF:
-            ownDirection = true;
-            break;
-        default:
-            break;
-        }
-    }
-    if (!ownDirection)
-        return text;
-    constexpr QChar kFirstStrongIsolate(0x2068);
-    constexpr QChar kPopDirectionalIsolate(0x2069);
-    return QString(stray + 1, kFirstStrongIsolate) + text
-        + QString(open + 1, kPopDirectionalIsolate);
-}
-
 } // namespace
 
 f_Pralvix::f_Pralvix(QWidget *parent)
