@@ -56,6 +56,11 @@ void TestMainWindow::windowAtStartUp()
     QVERIFY(ui.CAL->isVisible());
     QVERIFY(ui.Shape2->isHidden());
 
+    // Centred on its screen, so the whole window, 关闭 included, is on it.
+    const QRect screen = window.screen()->geometry();
+    QCOMPARE(window.geometry().center(), screen.center());
+    QVERIFY(screen.contains(window.geometry()));
+
     // The icon is the hand pointer picture, not the program's icon.
     const QImage icon = window.windowIcon().pixmap(32, 32).toImage();
     const QImage hand = ui.Label3[0]->cursor().pixmap().toImage();

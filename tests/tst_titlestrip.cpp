@@ -70,6 +70,8 @@ private Q_SLOTS:
     void closeButtons();
     void links_data();
     void links();
+    void slidingOffBeforeTheReleaseDoesNothing_data();
+    void slidingOffBeforeTheReleaseDoesNothing();
     void doubleClickOpensTwice();
     void doubleClickRollsUpAndDown();
     void pressCompletingADoubleClickDrags();
@@ -282,6 +284,42 @@ void TestTitleStrip::links()
         QCOMPARE(catcher.opened, (QList<QUrl>{url, url})); // every click opens once
     }
     QVERIFY(m_fixture.window().isVisible());
+    QCOMPARE(moved(), QPoint(0, 0));
+}
+
+void TestTitleStrip::slidingOffBeforeTheReleaseDoesNothing_data()
+{
+    // A press on an element, then a slide off it before the release: the
+    // user changed their mind, and nothing happens.
+    QTest::addColumn<QString>("element");
+    QTest::newRow("x") << QStringLiteral("Label10");
+    QTest::newRow("关闭") << QStringLiteral("Label11");
+    QTest::newRow("-") << QStringLiteral("Label9");
+    QTest::newRow("+") << QStringLiteral("Label1");
+    QTest::newRow("a link") << QStringLiteral("Label8");
+    QTest::newRow("a branch") << QStringLiteral("Label3(2)");
+}
+
+void TestTitleStrip::slidingOffBeforeTheReleaseDoesNothing()
+{
+    QFETCH(QString, element);
+    f_Pralvix &window = m_fixture.window();
+    const auto *label = window.findChild<QWidget *>(element);
+    QVERIFY(label);
+    const QPoint off = label->geometry().bottomRight() + QPoint(8, 8);
+
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    QTest::mousePress(handle(), Qt::LeftButton, {}, centreOf(label));
+    QTest::mouseMove(handle(), off);
+    QTest::mouseRelease(handle(), Qt::LeftButton, {}, off);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+
+    QVERIFY(catcher.opened.isEmpty());
+    QVERIFY(window.isVisible());
+    QVERIFY(!window.isMinimized());
+    QCOMPARE(window.height(), 496);
+    QVERIFY(!m_fixture.ui().Check1[2]->isChecked());
     QCOMPARE(moved(), QPoint(0, 0));
 }
 
