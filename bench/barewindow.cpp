@@ -2,6 +2,7 @@
 // its texts in its two faces, regular and bold as its design has them (each
 // weight is a font file of its own), and nothing else.
 #include "layouttables.h"
+#include "pralvixversion.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -11,7 +12,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
-    window.setWindowTitle(QStringLiteral("Pralvix1.6(完全免费软件)"));
+    window.setWindowTitle(QStringLiteral(PRALVIX_CAPTION));
     window.setFixedSize(381, 496);
 
     QFont song;
@@ -22,7 +23,7 @@ int main(int argc, char *argv[])
     hei.setPixelSize(19);
 
     auto *text
-        = new QLabel(QStringLiteral("Pralvix1.6(完全免费软件)\n状态：\n计算 关闭\n"
+        = new QLabel(QStringLiteral(PRALVIX_CAPTION "\n状态：\n计算 关闭\n"
                                     "在QQ空间留下您的意见。\n其他软件 《Morvane》 《Quellit》\n"
                                     "10 100 2700 3900 150,000 10//100"),
                      &window);
@@ -35,7 +36,7 @@ int main(int argc, char *argv[])
     buttons->move(300, 5);
     QFont songBold = song;
     songBold.setBold(true);
-    auto *title = new QLabel(QStringLiteral("Pralvix1.6(完全免费软件) 9.09Ω"), &window);
+    auto *title = new QLabel(QStringLiteral(PRALVIX_CAPTION " 9.09Ω"), &window);
     title->setFont(songBold);
     title->move(10, 200);
 

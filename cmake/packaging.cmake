@@ -46,7 +46,9 @@ else()
     install(TARGETS pralvix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     install(FILES resources/${PRALVIX_APP_ID}.desktop
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    install(FILES resources/${PRALVIX_APP_ID}.metainfo.xml
+    configure_file(resources/${PRALVIX_APP_ID}.metainfo.xml.in
+                   "${PROJECT_BINARY_DIR}/${PRALVIX_APP_ID}.metainfo.xml" @ONLY)
+    install(FILES "${PROJECT_BINARY_DIR}/${PRALVIX_APP_ID}.metainfo.xml"
             DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
     foreach(size 16 24 32 48 64)
         install(FILES resources/icons/pralvix-${size}.png
@@ -59,7 +61,7 @@ else()
     set(doc "${PROJECT_BINARY_DIR}/doc")
     configure_file(cmake/copyright.in "${doc}/copyright" @ONLY)
     configure_file(cmake/changelog.Debian.in "${doc}/changelog.Debian" @ONLY)
-    execute_process(COMMAND gzip -9nf "${doc}/changelog.Debian")
+    execute_process(COMMAND gzip -9nf "${doc}/changelog.Debian" COMMAND_ERROR_IS_FATAL ANY)
     install(FILES "${doc}/copyright" "${doc}/changelog.Debian.gz"
             DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pralvix
             COMPONENT debian EXCLUDE_FROM_ALL)

@@ -15,8 +15,8 @@ import tempfile
 import pyatspi
 from gi.repository import GLib
 
-from desktop import Tally, application, centre, exit_status, find, labels, text_of, wait_find, \
-    wait_for, walk
+from desktop import CAPTION_START, Tally, application, centre, exit_status, find, labels, \
+    places, text_of, wait_find, wait_for, walk
 
 tally = Tally()
 DISPLAY = os.environ.get("DISPLAY", "")
@@ -172,13 +172,15 @@ def use_through_actions_alone():
             tally.check("its action opens its page", True,
                         bool(opened) and "Morvane" in opened)
 
-        frame = next(node for node in walk(app) if node.name.startswith("Pralvix1.6"))
+        frame = next(node for node in walk(app) if node.name.startswith(CAPTION_START))
         height = lambda: frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).height
         roll = wait_find(app, pyatspi.ROLE_PUSH_BUTTON, "+")
         act(roll)
-        tally.check("+ rolls the window up", 30, wait_for(lambda: height() == 30 and 30) or height())
+        rolled, full = places()["rolledup"][3], places()["window"][3]
+        tally.check("+ rolls the window up", rolled,
+                    wait_for(lambda: height() == rolled and rolled) or height())
         act(roll)
-        tally.check("+ rolls it down", 496, wait_for(lambda: height() == 496 and 496) or height())
+        tally.check("+ rolls it down", full, wait_for(lambda: height() == full and full) or height())
         for name in ("-", "x", "关闭"):
             tally.check("%s is a push button" % name, True,
                         wait_find(app, pyatspi.ROLE_PUSH_BUTTON, name) is not None)

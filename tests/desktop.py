@@ -1,5 +1,6 @@
 """What the real-desktop tests share: a PASS/FAIL tally, waiting, the
 accessibility tree as a screen reader sees it, xdotool and screenshots."""
+import os
 import subprocess
 import time
 
@@ -23,6 +24,27 @@ class Tally:
     def summary(self):
         print("%d passed, %d failed" % (self.passed, self.failed))
         return 1 if self.failed else 0
+
+
+def places():
+    """Where the window's elements lie, from the layout tables (CTest hands over
+    the file): name -> (left, top, width, height) in pixels at scale 1."""
+    found = {}
+    with open(os.environ["PRALVIX_PLACES"]) as f:
+        for line in f:
+            name, *box = line.split()
+            found[name] = tuple(int(n) for n in box)
+    return found
+
+
+def centre_of(box, dx=0, dy=0):
+    """A point at a box's centre, moved by (dx, dy)."""
+    left, top, width, height = box
+    return left + width // 2 + dx, top + height // 2 + dy
+
+
+# How the window's title starts (CTest hands over the version).
+CAPTION_START = "Pralvix" + os.environ["PRALVIX_VERSION"]
 
 
 def wait_for(what, timeout=15.0):

@@ -23,7 +23,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 deb=$(ls "$build"/pralvix_*.deb)
 id=net.pralvix.Pralvix
 
-expect "package name and version" test "$(field Package) $(field Version)" = "pralvix 1.6-1"
+expect "package name and version" test "$(field Package) $(field Version)" \
+    = "pralvix ${PRALVIX_VERSION:?CTest sets the version}-1"
 expect "depends on the Qt it links" grep -q "libqt6widgets6" <<<"$(field Depends)"
 expect "depends on a CJK font with both faces" grep -q "fonts-noto-cjk" <<<"$(field Depends)"
 expect "recommends native Wayland" test "$(field Recommends)" = "qt6-wayland"
@@ -55,14 +56,11 @@ expect "metainfo launches the desktop entry" grep -q ">$id.desktop</launchable>"
 if command -v lintian >/dev/null; then
     expect "lintian finds no error" bash -c "! lintian --tag-display-limit 0 '$deb' | grep '^E:'"
 fi
-starts_and_runs() { # the installed program, offscreen: up and running after two seconds
-    QT_QPA_PLATFORM=offscreen "$scratch/root/usr/bin/pralvix" &
-    local pid=$!
-    sleep 2
-    kill -0 $pid || return 1
-    kill $pid
-    wait $pid || true
+shows_its_window() { # the installed program, in a real X server: its window appears
+    xvfb-run -a sh -c '"$1" & pid=$!
+        timeout 20 xdotool search --sync --name "^Pralvix$2" >/dev/null; found=$?
+        kill $pid; exit $found' run "$scratch/root/usr/bin/pralvix" "$PRALVIX_VERSION"
 }
-expect "the installed program starts and keeps running" starts_and_runs
+expect "the installed program starts and shows its window" shows_its_window
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

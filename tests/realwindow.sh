@@ -4,6 +4,7 @@
 # Usage: realwindow.sh PROGRAM   (run it under xvfb-run -a)
 set -euo pipefail
 app=$1
+# shellcheck source=tests/xwindow.sh
 source "$(dirname "$0")/xwindow.sh"
 
 start_app() { # start_app WIDTH HEIGHT [ARGS...]: waits for the window at that size; sets
@@ -12,9 +13,9 @@ start_app() { # start_app WIDTH HEIGHT [ARGS...]: waits for the window at that s
     shift 2
     "$app" "$@" &
     pid=$!
-    wid=$(timeout 20 xdotool search --sync --name '^Pralvix1\.6' | head -n 1) || true
+    wid=$(timeout 20 xdotool search --sync --name "^${caption//./\\.}" | head -n 1) || true
     if [ -z "$wid" ]; then
-        check "a window titled Pralvix1.6 appears" yes no
+        check "a window titled $caption appears" yes no
         summary
     fi
     for _ in $(seq 50); do
@@ -29,29 +30,30 @@ shot() { # the window's pixels, as a digest
 }
 
 trap 'kill $pid 2>/dev/null || true' EXIT
+read -r width height < <(window_size full)
 xdotool mousemove 0 1199 # the pointer away from where the window shows
-start_app 381 496
-check "window size" "381 496" "$w $h"
+start_app "$width" "$height"
+check "window size" "$width $height" "$w $h"
 plain="$x $y $w $h $(shot)"
 kill $pid
 wait $pid 2>/dev/null || true
 
 # The program reads no arguments: Qt's own options change nothing either
 # (no mirrored text, same place, size and title).
-start_app 381 496 -reverse -qwindowgeometry 200x150+10+10 -qwindowtitle Hello -style Windows
+start_app "$width" "$height" -reverse -qwindowgeometry 200x150+10+10 -qwindowtitle Hello -style Windows
 check "Qt's options change nothing" "$plain" "$x $y $w $h $(shot)"
 
 # Drag the strip 37 pixels right and 23 up, then roll up and down.
 drag_and_roll 37 -23
 
-# "x" at (361, 17) ends the program with status 0.
-xdotool mousemove $((x + 361)) $((y + 17)) click 1
+# "x" ends the program with status 0.
+click_on Label10
 finish
 check "x ends the program with status 0" 0 "$status"
 
 # At twice the scale the window is twice as large in device pixels.
-QT_SCALE_FACTOR=2 start_app 762 992
-check "window at scale 2" "762 992" "$w $h"
+QT_SCALE_FACTOR=2 start_app $((2 * width)) $((2 * height))
+check "window at scale 2" "$((2 * width)) $((2 * height))" "$w $h"
 kill $pid
 wait $pid 2>/dev/null || true
 

@@ -1,11 +1,12 @@
 #include "paintcounter.h"
+#include "pralvixversion.h"
 #include "windowfixture.h"
 
 #include <QLabel>
 
 namespace {
 
-const QString kCaption = QStringLiteral("Pralvix1.6(完全免费软件)");
+const QString kCaption = QStringLiteral(PRALVIX_CAPTION);
 const QColor kRed(0xFF0000);
 const QColor kBlue(0x0000FF);
 

@@ -18,21 +18,24 @@ import time
 
 import pyatspi
 
-from desktop import Screenshot, Tally, application, exit_status, find, labels, text_of, \
-    wait_for, wait_find, walk, xdotool
+from desktop import Screenshot, Tally, application, centre_of, exit_status, find, labels, \
+    places, text_of, wait_for, wait_find, walk, xdotool
 
 WINDOW = 0xC0C0C0
 STRIP = 0x8080FF
 RED = 0xFF0000
-# Places in the window, in pixels (the layout's twips / 15).
-STRIP_GRIP = (100, 15)
-CALCULATE = (284, 240)
-CLOSE_BUTTON = (320, 396)
-CLOSE_RECT = (280, 384, 81, 25)
-PLUS = (333, 17)
-PLUS_ELSEWHERE = (341, 19)  # far enough from the first click to be no double-click
-X_BUTTON = (361, 17)
-R1_BOX = (100, 97)
+# Places in the window, in pixels, from the layout tables.
+PLACES = places()
+FULL_SIZE = PLACES["window"][2:]
+ROLLED_UP_SIZE = PLACES["rolledup"][2:]
+STRIP_GRIP = centre_of(PLACES["Label12"], -90, 0)  # on the strip, clear of its buttons
+CALCULATE = centre_of(PLACES["CAL"])
+CLOSE_BUTTON = centre_of(PLACES["Label11"])
+CLOSE_RECT = PLACES["Label11"]
+PLUS = centre_of(PLACES["Label1"], -4, 0)
+PLUS_ELSEWHERE = centre_of(PLACES["Label1"], 4, 2)  # far enough to be no double-click
+X_BUTTON = centre_of(PLACES["Label10"])
+R1_BOX = centre_of(PLACES["Text1(0)"])
 
 tally = Tally()
 
@@ -143,7 +146,7 @@ def main(program):
         shot = Screenshot(outer)
         tally.check("frameless: nothing drawn above the window",
                     False, shot.pixel(corner[0] + 2, corner[1] - 1) in (WINDOW, STRIP))
-        tally.check("381 x 496", (381, 496), window_size(shot, *corner))
+        tally.check("%d x %d" % FULL_SIZE, FULL_SIZE, window_size(shot, *corner))
 
         click(outer, CALCULATE, corner)
         result = wait_find(app, pyatspi.ROLE_TEXT, "计算结果")
@@ -181,9 +184,9 @@ def main(program):
         tally.check("right after the drag, 关闭 turns red", True, bool(red))
 
         click(outer, PLUS, corner)
-        tally.check("+ rolls up", (381, 30), settled_size(outer, corner, (381, 30)))
+        tally.check("+ rolls up", ROLLED_UP_SIZE, settled_size(outer, corner, ROLLED_UP_SIZE))
         click(outer, PLUS_ELSEWHERE, corner)
-        tally.check("+ rolls down", (381, 496), settled_size(outer, corner, (381, 496)))
+        tally.check("+ rolls down", FULL_SIZE, settled_size(outer, corner, FULL_SIZE))
 
         # A value that is not a number: the error box, wide enough that the
         # title bar Qt draws (an icon and three buttons, about 110 pixels)

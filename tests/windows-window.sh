@@ -7,6 +7,7 @@ set -euo pipefail
 build=$1
 work=$(mktemp -d)
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+# shellcheck source=tests/xwindow.sh
 source "$(dirname "$0")/xwindow.sh"
 pid=""
 cleanup() {
@@ -16,12 +17,25 @@ cleanup() {
 }
 trap cleanup EXIT
 
-start() { # start EXE: waits for its window; sets pid, wid, x y w h
+start() { # start EXE: waits for its window to settle at its size; sets pid, wid, x y w h
     wine "$1" &
     pid=$!
-    wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Pralvix1\.6' | head -n 1)
-    sleep 1
-    read -r x y w h < <(geometry)
+    wid=$(timeout 60 xdotool search --sync --onlyvisible --name "^${caption//./\\.}" | head -n 1)
+    for _ in $(seq 100); do
+        read -r x y w h < <(geometry)
+        [ "$w $h" = "$(window_size full)" ] && break
+        sleep 0.1
+    done
+}
+
+clipboard() { # waits up to five seconds for the clipboard to hold $1; prints what it holds
+    local held=""
+    for _ in $(seq 50); do
+        held=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+        [ "$held" = "$1" ] && break
+        sleep 0.1
+    done
+    echo "$held"
 }
 
 # The program opens links through Windows, which Wine hands to xdg-open:
@@ -35,23 +49,28 @@ wineboot --init >/dev/null 2>&1
 (cd "$build" && rm -f pralvix-*-windows-x64* && cpack -G "ZIP;NSIS" >/dev/null)
 unzip -q "$build"/pralvix-*-windows-x64.zip -d "$work"
 start "$work"/pralvix-*-windows-x64/pralvix.exe
-check "the zip's program starts, frameless at 381 x 496" "381 496" "$w $h"
+read -r width height < <(window_size full)
+check "the zip's program starts, frameless at its size" "$width $height" "$w $h"
 read -r sw sh < <(xdotool getdisplaygeometry)
-check "centred on the screen" "$(((sw - 381) / 2)) $(((sh - 496) / 2))" "$x $y"
+check "centred on the screen" "$(((sw - width) / 2)) $(((sh - height) / 2))" "$x $y"
 
-# 计算 at (284, 240); the result box takes its place and can be copied.
-xdotool mousemove $((x + 284)) $((y + 240)) click 1 sleep 0.5 click 1 key ctrl+a ctrl+c
-sleep 0.5
-check "计算 gives 9.09Ω" "9.09Ω" "$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)"
+# 计算; the result box takes its place and can be copied.
+click_on CAL
+for _ in $(seq 50); do
+    xdotool click 1 key ctrl+a ctrl+c
+    [ "$(clipboard 9.09Ω)" = 9.09Ω ] && break
+done
+check "计算 gives 9.09Ω" "9.09Ω" "$(clipboard 9.09Ω)"
 
 drag_and_roll 37 23
 
-# 《Morvane》 at (140, 467) goes to the system's URL handler.
-xdotool mousemove $((x + 140)) $((y + 467)) click 1
+# 《Morvane》 goes to the system's URL handler.
+# Its caption is narrower than its box in the design: aim at the left of it.
+click_on Label8 -44 0
 for _ in $(seq 50); do [ -s "$work/opened" ] && break; sleep 0.1; done
 check "a link goes to the URL handler" "yes" "$(grep -q Morvane "$work/opened" 2>/dev/null && echo yes || echo no)"
 
-xdotool mousemove $((x + 361)) $((y + 17)) click 1
+click_on Label10
 finish
 pid=""
 check "x ends the program with status 0" 0 "$status"
@@ -64,8 +83,8 @@ check "with its uninstaller" yes "$([ -f "$installed/Uninstall.exe" ] && echo ye
 shortcut=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Pralvix.lnk' | head -n 1)
 check "and a Start-menu shortcut" yes "$([ -n "$shortcut" ] && echo yes || echo no)"
 start "$installed/pralvix.exe"
-check "the installed program starts" "381 496" "$w $h"
-xdotool mousemove $((x + 361)) $((y + 17)) click 1
+check "the installed program starts" "$width $height" "$w $h"
+click_on Label10
 finish
 pid=""
 check "and closes with status 0" 0 "$status"

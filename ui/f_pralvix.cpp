@@ -7,6 +7,7 @@
 #include "labelaccessible.h"
 #include "layouttables.h"
 #include "pictures.h"
+#include "pralvixversion.h"
 #include "scalewatcher.h"
 #include "systemmove.h"
 #include "twips.h"
@@ -41,7 +42,7 @@ f_Pralvix::f_Pralvix(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("f_Pralvix"));
-    setWindowTitle(QStringLiteral("Pralvix" PRALVIX_VERSION "(完全免费软件)"));
+    setWindowTitle(QStringLiteral(PRALVIX_CAPTION));
     // The design reads left to right in every locale and under any option.
     setLayoutDirection(Qt::LeftToRight);
     setFixedSize(twips::toPixels(QRectF(layout::kWindow)).size());

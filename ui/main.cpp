@@ -1,4 +1,5 @@
 #include "f_pralvix.h"
+#include "pralvixversion.h"
 
 #include <QApplication>
 
