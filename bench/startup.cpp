@@ -3,7 +3,7 @@
 // window, alternating, with medians and ratios. Needs an X server (Xvfb)
 // with no window manager.
 // Usage: startup RUNS PROGRAM FLOOR_PROGRAM [TITLE]
-// With TITLE, only a window of that title counts (Wine maps windows of its
+// With TITLE, only a window whose title starts so counts (Wine maps windows of its
 // own first), and the memory figure is left out: the process started is
 // Wine's launcher, not the program.
 #include <xcb/xcb.h>
@@ -81,7 +81,7 @@ bool waitForMap(xcb_connection_t *connection, int timeoutMs, const char *title)
             bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
             if (mapped && title) {
                 const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
-                mapped = windowTitle(connection, map->window) == title;
+                mapped = windowTitle(connection, map->window).starts_with(title);
             }
             std::free(event);
             if (mapped)
