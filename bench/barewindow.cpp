@@ -22,11 +22,11 @@ int main(int argc, char *argv[])
     hei.setFamilies(layout::heiFamilies());
     hei.setPixelSize(19);
 
-    auto *text
-        = new QLabel(QStringLiteral(PRALVIX_CAPTION "\n状态：\n计算 关闭\n"
-                                    "在QQ空间留下您的意见。\n其他软件 《Morvane》 《Quellit》\n"
-                                    "10 100 2700 3900 150,000 10//100"),
-                     &window);
+    auto *text = new QLabel(
+        QStringLiteral(PRALVIX_CAPTION "\n状态：\n计算 关闭\n"
+                                       "在QQ空间留下您的意见。\n其他软件 《Morvane》 《Quellit》\n"
+                                       "10 100 2700 3900 150,000 10//100"),
+        &window);
     text->setFont(song);
     text->move(10, 10);
     QFont heiBold = hei;

@@ -42,8 +42,9 @@ QtMessageHandler g_previousHandler = nullptr;
 
 void TestRandomWalk::initTestCase()
 {
-    // Every error box makes the offscreen platform say it cannot size windows
-    // by hints; thousands of those would bury the report.
+    // Qt's offscreen platform (6.4 to 6.11) has no window manager to take
+    // size hints: every error box makes it warn "propagateSizeHints", and
+    // thousands of those would bury the report. Only that message is dropped.
     g_previousHandler = qInstallMessageHandler(
         [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
             if (!message.contains(QLatin1String("propagateSizeHints")))

@@ -3,15 +3,24 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QStyle>
 
-void showErrorBox(QWidget *parent, const QString &title, const QString &text)
+namespace {
+
+// Qt Wayland's own title bar on dialogs (the "bradient" decoration that Qt
+// draws where the compositor offers none, weston for one; seen with Qt 6.4.2
+// and weston 10): QMessageBox sizes itself to its contents and leaves the
+// decoration's buttons no room, so the title is cut. The box reserves the
+// title's width, three title-bar buttons and the frame beside it, as a strut
+// across its layout. Other platforms' decorations are the window manager's,
+// which needs no room from us. Delete this once Qt's decorations size the
+// window to their title.
+void reserveRoomForOwnDecoration(QMessageBox &box, const QString &title)
 {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
-    // QMessageBox sizes itself to its contents and leaves a decoration's
-    // buttons no room: reserve the title's width, three title-bar buttons and
-    // the frame beside it, as a strut across the box's layout.
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
     const QFontMetrics titleFont(QApplication::font("QMdiSubWindowTitleBar"));
     const int button = box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
     const int width = titleFont.horizontalAdvance(title) + 4 * button + 48;
@@ -19,5 +28,13 @@ void showErrorBox(QWidget *parent, const QString &title, const QString &text)
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
+}
+
+} // namespace
+
+void showErrorBox(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    reserveRoomForOwnDecoration(box, title);
     box.exec();
 }

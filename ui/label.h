@@ -61,9 +61,11 @@ private:
     // Lines stand on their em box with the baseline at 7/8 of it, as on the
     // classic Song and Hei bitmap faces.
     static constexpr int kBaselineEighths = 7;
-    // Ink is what can be seen: a glyph's antialiased fringe of under an
-    // eighth of a pixel's coverage (one such pixel tops some CJK glyphs with
-    // newer FreeType) would otherwise make the label a row taller.
+    // Ink is what can be seen. FreeType 2.13 (Debian 13 and later; 2.12 on
+    // Debian 12 draws none) tops some Noto CJK glyphs with a fringe pixel of
+    // alpha 1/255, which would make the label a row taller. Where no fringe
+    // is drawn the threshold changes nothing; back to "alpha > 0" once the
+    // FreeType versions that draw it are gone.
     static constexpr int kVisibleAlpha = 32;
     int em() const;
     int baselineInEm() const;

@@ -76,10 +76,22 @@ QPixmap pixelArt(const QImage &image, qreal scale)
     return large;
 }
 
+namespace {
+
+// Qt's xcb plugin takes a cursor's hot spot in the image's device pixels,
+// where its other platforms take logical pixels and scale it themselves (seen
+// on Qt 6.4.2, 6.8.2 and 6.11.2; no upstream report found). The factor the
+// hot spot needs on this platform; delete the xcb case once Qt scales it.
+qreal hotSpotScaleForPlatform(qreal scale)
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb") ? scale : 1;
+}
+
+} // namespace
+
 QCursor handCursor(qreal scale)
 {
-    // X11 takes a cursor's hot spot in the image's own pixels.
-    const qreal hotSpotScale = QGuiApplication::platformName() == QLatin1String("xcb") ? scale : 1;
+    const qreal hotSpotScale = hotSpotScaleForPlatform(scale);
     return QCursor(pixelArt(hand(), scale), qRound(kHandHotSpot.x() * hotSpotScale),
                    qRound(kHandHotSpot.y() * hotSpotScale));
 }

@@ -9,6 +9,14 @@
 
 namespace {
 
+// After QWindow::startSystemMove() the compositor keeps the button release:
+// Qt Wayland never hears of it, and QGuiApplication::mouseButtons() says the
+// button is still down until the next click, so the next move would drag and
+// the next press would not click (seen with qt6-wayland 6.4.2 on weston 10;
+// other toolkits' users report the same, e.g. wangwenx190/framelesshelper
+// #96; no Qt report found). The pieces below put the release back; delete
+// them, and the call in startSystemMove, once Qt delivers the release.
+
 // Strips buttons that the compositor kept from the window's mouse events,
 // until it reports them pressed anew.
 class StaleButtonFilter : public QObject
@@ -66,6 +74,20 @@ void releaseHeldButtons(QWindow *window, Qt::MouseButtons held)
     }
 }
 
+// The workaround, in one piece: the buttons held now are released at once
+// and stripped from every later event until they are pressed anew.
+void putBackKeptRelease(QWindow *handle)
+{
+    const Qt::MouseButtons held = QGuiApplication::mouseButtons();
+    if (auto *filter
+        = handle->findChild<StaleButtonFilter *>(QString(), Qt::FindDirectChildrenOnly))
+        filter->add(held);
+    else
+        new StaleButtonFilter(handle, held);
+    QMetaObject::invokeMethod(
+        handle, [handle, held] { releaseHeldButtons(handle, held); }, Qt::QueuedConnection);
+}
+
 } // namespace
 
 bool windowSystemPlacesWindows()
@@ -78,14 +100,7 @@ bool startSystemMove(QWidget *window)
     QWindow *handle = window->windowHandle();
     if (!windowSystemPlacesWindows() || !handle || !handle->startSystemMove())
         return false;
-    const Qt::MouseButtons held = QGuiApplication::mouseButtons();
-    if (auto *filter
-        = handle->findChild<StaleButtonFilter *>(QString(), Qt::FindDirectChildrenOnly))
-        filter->add(held);
-    else
-        new StaleButtonFilter(handle, held);
-    QMetaObject::invokeMethod(
-        handle, [handle, held] { releaseHeldButtons(handle, held); }, Qt::QueuedConnection);
+    putBackKeptRelease(handle);
     return true;
 }
 
