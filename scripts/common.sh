@@ -43,6 +43,25 @@ ensure_test_packages() {
     fi
 }
 
+# How many jobs a build or a test run takes: CMAKE_BUILD_PARALLEL_LEVEL where
+# it is set, else one a core.
+jobs() {
+    echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+}
+
+# preset_build PRESET [cmake options...]: configures and builds with a preset
+# of CMakePresets.json, where each build's flags are said once.
+preset_build() {
+    local preset=$1
+    shift
+    (cd "$ROOT" && cmake --preset "$preset" "$@" && cmake --build --preset "$preset" --parallel "$(jobs)")
+}
+
+# preset_test PRESET: runs a preset's tests.
+preset_test() {
+    (cd "$ROOT" && ctest --preset "$1" --parallel "$(jobs)")
+}
+
 # configure DIR [cmake options...]
 configure() {
     local dir=$1
@@ -53,5 +72,5 @@ configure() {
 # configure_and_build DIR [cmake options...]: builds every target
 configure_and_build() {
     configure "$@"
-    cmake --build "$1" --parallel "$(nproc)"
+    cmake --build "$1" --parallel "$(jobs)"
 }

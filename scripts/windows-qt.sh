@@ -71,7 +71,7 @@ build_windows_qt() {
             -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
     fi
     echo "== Windows Qt: building (about 50 minutes on 2 cores; an interrupted build goes on)"
-    cmake --build "$work/build" --parallel "$(nproc)"
+    cmake --build "$work/build" --parallel "$(jobs)"
     cmake --install "$work/build"
     rm -rf "$work"
 }
@@ -94,15 +94,10 @@ fetch_qt_source() {
 # bench/run times it against, for Windows, warnings as errors, against the
 # cached Qt.
 configure_windows() {
-    local qt
-    qt=$(windows_qt_prefix)
-    configure "$1" -DCMAKE_BUILD_TYPE=Release -DPRALVIX_WERROR=ON -DPRALVIX_BENCH=ON \
-        -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \
-        -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    (cd "$ROOT" && PRALVIX_WINDOWS_QT=$(windows_qt_prefix) cmake --preset windows -B "$1")
 }
 
 # run_windows_tests BUILD_DIR: every Windows suite under Wine.
 run_windows_tests() {
-    (cd "$1" && ctest --output-on-failure --parallel "$(nproc)")
+    (cd "$1" && ctest --output-on-failure --parallel "$(jobs)")
 }
