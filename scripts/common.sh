@@ -43,6 +43,16 @@ ensure_test_packages() {
     fi
 }
 
+# Packages are reproducible: every file time in them is the last commit's
+# (or the SOURCE_DATE_EPOCH already set), so two builds of one commit, in any
+# folder and at any time, give the same bytes.
+use_commit_time() {
+    if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+        SOURCE_DATE_EPOCH=$(git -C "$ROOT" log -1 --format=%ct 2>/dev/null || date +%s)
+    fi
+    export SOURCE_DATE_EPOCH
+}
+
 # How many jobs a build or a test run takes: CMAKE_BUILD_PARALLEL_LEVEL where
 # it is set, else one a core.
 jobs() {
