@@ -31,7 +31,12 @@ def start(env_extra=None):
                **(env_extra or {}))
     program = subprocess.Popen([sys.argv[1]], env=env)
     app = wait_for(lambda: application(program.pid))
-    tally.check("the program appears on the accessibility bus", True, app is not None)
+    if not tally.check("the program appears on the accessibility bus", True, app is not None):
+        # What a screen reader would have seen instead, for the report.
+        print("    the program is %s; the bus lists %r" % (
+            "running" if program.poll() is None else "ended with %s" % program.returncode,
+            [(a.name, a.get_process_id()) for a in pyatspi.Registry.getDesktop(0) if a]),
+            flush=True)
     return program, app
 
 
