@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Runs a command in a D-Bus session of its own, with a runtime folder of its
+# own: the accessibility bus launcher puts its socket there (in ~/.cache
+# where XDG_RUNTIME_DIR is unset, at one path for every session), so tests
+# that run side by side would otherwise share one socket, and the first to
+# end would take the other's bus away.   Usage: private-session.sh COMMAND...
+set -euo pipefail
+runtime=$(mktemp -d "${TMPDIR:-/tmp}/pralvix-runtime.XXXXXX")
+trap 'rm -rf "$runtime"' EXIT
+chmod 700 "$runtime"
+export XDG_RUNTIME_DIR=$runtime
+dbus-run-session -- "$@"
