@@ -25,8 +25,16 @@ start_app() { # start_app WIDTH HEIGHT [ARGS...]: waits for the window at that s
     done
 }
 
-shot() { # the window's pixels, as a digest
-    import -window "$wid" rgb:- | md5sum | cut -d' ' -f1
+shot() { # the window's pixels, as a digest, once they have settled: a slow
+    # start (a sanitized build, a busy machine) can still be painting
+    local now previous=""
+    for _ in $(seq 50); do
+        now=$(import -window "$wid" rgb:- | md5sum | cut -d' ' -f1)
+        [ "$now" = "$previous" ] && break
+        previous=$now
+        sleep 0.1
+    done
+    echo "$now"
 }
 
 trap 'kill $pid 2>/dev/null || true' EXIT
