@@ -52,8 +52,9 @@ def read_after_mouse_and_keyboard():
         if app is None:
             return
         boxes = {}
+        # The boxes of open branches say so in their names.
         for n, default in enumerate(["10", "100", "2700", "3900", "150,000"], start=1):
-            boxes[n] = wait_find(app, pyatspi.ROLE_TEXT, "R%d" % n)
+            boxes[n] = wait_find(app, pyatspi.ROLE_TEXT, "R%d" % n if n <= 2 else "R%d（已断开）" % n)
             tally.check("value box R%d reads its value" % n, default, boxes[n] and text_of(boxes[n]))
         tally.check("formula line", True, "10//100" in labels(app))
         tally.check("status line", True, "状态：" in labels(app))

@@ -97,7 +97,9 @@ def text_of(node):
 
 
 def labels(root):
-    return {node.name for node in walk(root) if node.getRole() == pyatspi.ROLE_LABEL}
+    """The texts the window shows in its labels and its status line."""
+    return {node.name for node in walk(root)
+            if node.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATUS_BAR)}
 
 
 def centre(node):

@@ -28,8 +28,9 @@ int main(int argc, char *argv[])
     for (const layout::LabelSpec &spec : layout::kLabels)
         place(out, spec.name, spec.twips);
     for (int i = 0; i < kSlotCount; ++i) {
-        const QByteArray name = "Text1(" + QByteArray::number(i) + ')';
-        place(out, name.constData(), layout::valueBoxRect(i));
+        const QByteArray index = QByteArray::number(i);
+        place(out, QByteArray("Text1(" + index + ')').constData(), layout::valueBoxRect(i));
+        place(out, QByteArray("Label3(" + index + ')').constData(), layout::clickAreaRect(i));
     }
     return (out == stdout ? std::fflush(out) : std::fclose(out)) == 0 ? 0 : 1;
 }

@@ -30,9 +30,21 @@ private Q_SLOTS:
     void switchesToggle();
     void actionsDoWhatAClickDoes_data();
     void actionsDoWhatAClickDoes();
+    void valueText_data();
+    void valueText();
+    void everyTextQueryEnds_data();
+    void everyTextQueryEnds();
+    void editingKeepsTheBoxLimit();
+    void openBranchesNameTheirBoxes();
+    void changesAreAnnounced_data();
+    void changesAreAnnounced();
+    void windowIsAFrameWhosePointHitsTheTopElement_data();
+    void windowIsAFrameWhosePointHitsTheTopElement();
 
 private:
     QAccessibleInterface *interfaceOf(const QString &element);
+    QAccessibleTextInterface *textOf(int slot, const QString &value);
+    QString announced();
     QAccessibleActionInterface *actionsOf(const QString &element);
 
     WindowFixture m_fixture;
@@ -96,8 +108,8 @@ void TestAccessible::roles_data()
     QTest::newRow("e-mail line stays text")
         << u"Label6"_s << QAccessible::StaticText << u"E-mail:pralvix@example.com"_s << QString()
         << QString();
-    QTest::newRow("status line stays text")
-        << u"lblinfo"_s << QAccessible::StaticText << u"状态："_s << QString() << QString();
+    QTest::newRow("status line is the status bar")
+        << u"lblinfo"_s << QAccessible::StatusBar << u"状态："_s << QString() << QString();
 }
 
 void TestAccessible::roles()
@@ -195,6 +207,238 @@ void TestAccessible::actionsDoWhatAClickDoes()
         QVERIFY2(m_opened.first().toString().contains(effect.mid(6)),
                  qPrintable(m_opened.first().toString()));
     }
+}
+
+QAccessibleTextInterface *TestAccessible::textOf(int slot, const QString &value)
+{
+    m_fixture.ui().Text1[slot]->setText(value);
+    QAccessibleInterface *iface = interfaceOf(m_fixture.ui().Text1[slot]->objectName());
+    return iface ? iface->textInterface() : nullptr;
+}
+
+// What the window last said to a screen reader without moving the focus:
+// the name of its notification, while it shows.
+QString TestAccessible::announced()
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&m_fixture.window());
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface *child = window->child(i);
+        if (child->role() == QAccessible::Notification && !child->state().invisible)
+            return child->text(QAccessible::Name);
+    }
+    return {};
+}
+
+void TestAccessible::valueText_data()
+{
+    // What a screen reader reads of a value by character, word and line; the
+    // caret after End stands at the end of the text.
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QAccessible::TextBoundaryType>("boundary");
+    QTest::addColumn<QString>("which"); // at, before or after the offset
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+
+    const auto word = QAccessible::WordBoundary;
+    const auto character = QAccessible::CharBoundary;
+    const auto line = QAccessible::LineBoundary;
+    QTest::newRow("the line is the whole value")
+        << u"150,000"_s << 0 << line << u"at"_s << u"150,000"_s << 0 << 7;
+    QTest::newRow("the line at the end is the whole value")
+        << u"150,000"_s << 7 << line << u"at"_s << u"150,000"_s << 0 << 7;
+    QTest::newRow("a grouped number is one word")
+        << u"150,000"_s << 3 << word << u"at"_s << u"150,000"_s << 0 << 7;
+    QTest::newRow("the word at the end is the last word")
+        << u"150,000"_s << 7 << word << u"at"_s << u"150,000"_s << 0 << 7;
+    QTest::newRow("nothing after the last word")
+        << u"150,000"_s << 7 << word << u"after"_s << QString() << -1 << -1;
+    QTest::newRow("the word before the unit")
+        << u"4.7 ohm"_s << 4 << word << u"before"_s << u" "_s << 3 << 4;
+    QTest::newRow("the unit word") << u"4.7 ohm"_s << 5 << word << u"at"_s << u"ohm"_s << 4 << 7;
+    QTest::newRow("the word after the number")
+        << u"4.7 ohm"_s << 1 << word << u"after"_s << u" "_s << 3 << 4;
+    QTest::newRow("no character at the end")
+        << u"150,000"_s << 7 << character << u"at"_s << QString() << -1 << -1;
+    QTest::newRow("the last character before the end")
+        << u"150,000"_s << 7 << character << u"before"_s << u"0"_s << 6 << 7;
+    QTest::newRow("a Chinese unit's characters")
+        << u"4.7千欧"_s << 3 << character << u"after"_s << u"欧"_s << 4 << 5;
+    QTest::newRow("an empty value has an empty line")
+        << QString() << 0 << line << u"at"_s << QString() << 0 << 0;
+}
+
+void TestAccessible::valueText()
+{
+    QFETCH(QString, value);
+    QFETCH(int, offset);
+    QFETCH(QAccessible::TextBoundaryType, boundary);
+    QFETCH(QString, which);
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(int, end);
+
+    QAccessibleTextInterface *box = textOf(4, value);
+    QVERIFY(box);
+    int gotStart = -2;
+    int gotEnd = -2;
+    const QString got = which == u"at" ? box->textAtOffset(offset, boundary, &gotStart, &gotEnd)
+        : which == u"before"           ? box->textBeforeOffset(offset, boundary, &gotStart, &gotEnd)
+                                       : box->textAfterOffset(offset, boundary, &gotStart, &gotEnd);
+    QCOMPARE(got, text);
+    QCOMPARE(gotStart, start);
+    QCOMPARE(gotEnd, end);
+}
+
+void TestAccessible::everyTextQueryEnds_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("grouped number") << u"150,000"_s;
+    QTest::newRow("empty") << QString();
+    QTest::newRow("words and a unit") << u"4.7 k ohm"_s;
+    QTest::newRow("Chinese unit") << u"4.7千欧"_s;
+    QTest::newRow("sentence marks") << u"a. b? c!"_s;
+    QTest::newRow("blanks only") << u"   "_s;
+}
+
+void TestAccessible::everyTextQueryEnds()
+{
+    // Qt 6.4's own line-edit interface never returned from the word at the
+    // end of "150,000": every query, at every offset, must end, and give a
+    // piece of the value that lies where it says.
+    QFETCH(QString, value);
+    QAccessibleTextInterface *box = textOf(4, value);
+    QVERIFY(box);
+    const int length = int(value.size());
+    QCOMPARE(box->characterCount(), length);
+    QCOMPARE(box->text(0, -1), value);
+    for (int offset = -1; offset <= length + 1; ++offset) {
+        for (const auto boundary :
+             {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+              QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary}) {
+            for (int which = 0; which < 3; ++which) {
+                int start = -2;
+                int end = -2;
+                const QString got = which == 0 ? box->textAtOffset(offset, boundary, &start, &end)
+                    : which == 1 ? box->textBeforeOffset(offset, boundary, &start, &end)
+                                 : box->textAfterOffset(offset, boundary, &start, &end);
+                const QString where = u"offset %1, boundary %2, query %3"_s.arg(offset)
+                                          .arg(int(boundary))
+                                          .arg(which);
+                if (start < 0) {
+                    QVERIFY2(got.isEmpty(), qPrintable(where));
+                    continue;
+                }
+                QVERIFY2(start <= end && end <= length, qPrintable(where));
+                QCOMPARE(got, value.mid(start, end - start));
+            }
+        }
+    }
+}
+
+void TestAccessible::editingKeepsTheBoxLimit()
+{
+    QAccessibleInterface *iface = interfaceOf(m_fixture.ui().Text1[0]->objectName());
+    QAccessibleEditableTextInterface *editing = iface->editableTextInterface();
+    QVERIFY(editing);
+    editing->insertText(2, u"0"_s);
+    QCOMPARE(m_fixture.ui().Text1[0]->text(), u"100"_s);
+    QCOMPARE(m_fixture.ui().Label2->text(), u"100// 100"_s); // the formula line follows
+    // A text longer than the box takes is refused whole, never cut.
+    editing->insertText(3, u"0123456789"_s);
+    QCOMPARE(m_fixture.ui().Text1[0]->text(), u"100"_s);
+    editing->replaceText(0, 3, u"4k7"_s);
+    QCOMPARE(m_fixture.ui().Text1[0]->text(), u"4k7"_s);
+    editing->deleteText(1, 3);
+    QCOMPARE(m_fixture.ui().Text1[0]->text(), u"4"_s);
+}
+
+void TestAccessible::openBranchesNameTheirBoxes()
+{
+    const Elements &ui = m_fixture.ui();
+    const auto nameOf = [this](int slot) {
+        return interfaceOf(m_fixture.ui().Text1[slot]->objectName())->text(QAccessible::Name);
+    };
+    QCOMPARE(nameOf(0), u"R1"_s);
+    QCOMPARE(nameOf(2), u"R3（已断开）"_s);
+    ui.Check1[2]->setChecked(true);
+    QCOMPARE(nameOf(2), u"R3"_s);
+    ui.Check1[0]->setChecked(false);
+    QCOMPARE(nameOf(0), u"R1（已断开）"_s);
+}
+
+void TestAccessible::changesAreAnnounced_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("R3 switched in") << u"click R3"_s << u"R3 已接通"_s;
+    QTest::newRow("R1 switched out") << u"click R1"_s << u"R1 已断开"_s;
+    QTest::newRow("a result") << u"compute"_s << u"9.09Ω"_s;
+    QTest::newRow("an open circuit") << u"open all, compute"_s << u"无穷大（开路）"_s;
+    QTest::newRow("zero") << u"zero, compute"_s << u"电阻为零。"_s;
+}
+
+void TestAccessible::changesAreAnnounced()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, said);
+    const Elements &ui = m_fixture.ui();
+    QVERIFY(announced().isEmpty()); // nothing at start-up but the focus
+    if (change == u"click R3") {
+        QTest::mouseClick(m_fixture.handle(), Qt::LeftButton, {}, centreOf(ui.Label3[2]));
+    } else if (change == u"click R1") {
+        QTest::mouseClick(m_fixture.handle(), Qt::LeftButton, {}, centreOf(ui.Label3[0]));
+    } else {
+        if (change.startsWith(u"open all")) {
+            ui.Check1[0]->setChecked(false);
+            ui.Check1[1]->setChecked(false);
+        } else if (change.startsWith(u"zero")) {
+            ui.Text1[0]->setText(u"0"_s);
+        }
+        QTest::mouseClick(m_fixture.handle(), Qt::LeftButton, {}, centreOf(ui.CAL));
+    }
+    QCOMPARE(announced(), said);
+}
+
+void TestAccessible::windowIsAFrameWhosePointHitsTheTopElement_data()
+{
+    // The point, in the window, and the element a mouse there would reach.
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("a branch over the drawing") << u"Label3(2)"_s << u"Label3(2)"_s;
+    QTest::newRow("计算 over the drawing's edge") << u"CAL"_s << u"CAL"_s;
+    QTest::newRow("关闭 inside the outline") << u"Label11"_s << u"Label11"_s;
+    QTest::newRow("a value box") << u"Text1(0)"_s << u"Text1(0)"_s;
+    QTest::newRow("a link") << u"Label8"_s << u"Label8"_s;
+}
+
+void TestAccessible::windowIsAFrameWhosePointHitsTheTopElement()
+{
+    QFETCH(QString, element);
+    QFETCH(QString, expected);
+    f_Pralvix &window = m_fixture.window();
+    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(&window);
+    QCOMPARE(frame->role(), QAccessible::Window);
+    QCOMPARE(frame->text(QAccessible::Name), window.windowTitle());
+
+    auto *target = window.findChild<QWidget *>(element);
+    const QPoint point = window.mapToGlobal(centreOf(target));
+    QAccessibleInterface *hit = frame->childAt(point.x(), point.y());
+    QVERIFY(hit);
+    QCOMPARE(hit->object()->objectName(), expected);
+
+    // A screen reader that takes the first child holding the point (Orca)
+    // meets the same element.
+    QAccessibleInterface *first = nullptr;
+    for (int i = 0; i < frame->childCount() && !first; ++i) {
+        QAccessibleInterface *child = frame->child(i);
+        if (!child->state().invisible && child->rect().contains(point))
+            first = child;
+    }
+    QVERIFY(first);
+    QCOMPARE(first->object()->objectName(), expected);
+    QCOMPARE(frame->indexOfChild(first), frame->indexOfChild(hit));
 }
 
 QTEST_MAIN(TestAccessible)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "f_pralvix.h"
+#include "screenreader.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -31,7 +32,9 @@ public:
     {
         // The number conventions the expected texts are written in.
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        ScreenReaderSupport::installFactory(); // before any element has an interface
         m_window = std::make_unique<f_Pralvix>();
+        new ScreenReaderSupport(*m_window); // as the program attaches it
         m_unexpectedBox.clear();
         // A modal box that no test armed for would wait for a click that
         // never comes: it is closed at once, and fails the test.

@@ -4,7 +4,6 @@
 #include "calcparallel.h"
 #include "errorbox.h"
 #include "formbuilder.h"
-#include "labelaccessible.h"
 #include "layouttables.h"
 #include "pictures.h"
 #include "pralvixversion.h"
@@ -50,7 +49,6 @@ f_Pralvix::f_Pralvix(QWidget *parent)
     setAutoFillBackground(true);
     setMouseTracking(true);
 
-    LabelAccessible::installFactory();
     m_scaleWatcher = new ScaleWatcher(this);
     m_ui = buildForm(this, m_scaleWatcher->scale());
     connectHandlers();

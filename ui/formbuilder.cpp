@@ -12,11 +12,6 @@
 
 namespace {
 
-QString slotName(int slot)
-{
-    return QStringLiteral("R%1").arg(slot + 1);
-}
-
 Label *createLabel(QWidget *form, const layout::LabelSpec &spec)
 {
     auto *label = new Label(form, spec.kind);
@@ -89,7 +84,7 @@ Elements buildForm(QWidget *form, qreal pictureScale)
     for (int i = 0; i < kSlotCount; ++i) {
         auto *area = new Label(form, Label::Kind::Switch);
         area->setObjectName(QStringLiteral("Label3(%1)").arg(i));
-        area->setAccessibleName(slotName(i));
+        area->setAccessibleName(layout::slotName(i));
         area->setGeometry(twips::toPixels(QRectF(layout::clickAreaRect(i))));
         ui.Label3[i] = area;
         ui.Line1[i]
@@ -110,7 +105,7 @@ Elements buildForm(QWidget *form, qreal pictureScale)
     for (int i = 0; i < kSlotCount; ++i) {
         ValueBox *box = createTextBox(form, style, layout::kValueBox, layout::valueBoxRect(i));
         box->setObjectName(QStringLiteral("Text1(%1)").arg(i));
-        box->setAccessibleName(slotName(i));
+        box->setAccessibleName(layout::slotName(i));
         box->setText(QString::fromUtf16(layout::kSlotSpecs[i].text));
         box->setCursorPosition(0);
         ui.Text1[i] = box;

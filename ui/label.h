@@ -19,6 +19,7 @@ public:
         Button, // a push button
         Link, // opens a page
         Switch, // switches a flag held elsewhere on and off
+        Status, // the window's status line
     };
 
     explicit Label(QWidget *parent, Kind kind = Kind::Text);

@@ -15,18 +15,12 @@ QAccessible::Role roleOf(Label::Kind kind)
         return QAccessible::Link;
     case Label::Kind::Switch:
         return QAccessible::CheckBox;
+    case Label::Kind::Status:
+        return QAccessible::StatusBar; // what a screen reader's read-status-bar finds
     case Label::Kind::Text:
         break;
     }
     return QAccessible::StaticText;
-}
-
-QAccessibleInterface *labelFactory(const QString &, QObject *object)
-{
-    auto *label = qobject_cast<Label *>(object);
-    if (label && label->kind() != Label::Kind::Text)
-        return new LabelAccessible(label);
-    return nullptr; // Qt's own interface for a plain label
 }
 
 } // namespace
@@ -65,20 +59,21 @@ QString LabelAccessible::text(QAccessible::Text t) const
 
 QStringList LabelAccessible::actionNames() const
 {
-    return {label()->kind() == Label::Kind::Switch ? toggleAction() : pressAction()};
+    switch (label()->kind()) {
+    case Label::Kind::Switch:
+        return {toggleAction()};
+    case Label::Kind::Button:
+    case Label::Kind::Link:
+        return {pressAction()};
+    case Label::Kind::Status:
+    case Label::Kind::Text:
+        break;
+    }
+    return {};
 }
 
 void LabelAccessible::doAction(const QString &actionName)
 {
     if (actionNames().contains(actionName) && label()->isVisible())
         label()->click();
-}
-
-void LabelAccessible::installFactory()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(labelFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
 }

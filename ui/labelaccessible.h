@@ -4,8 +4,9 @@
 
 class Label;
 
-// How a screen reader meets the labels that act as controls: push buttons,
-// links and switches (check boxes), each with the action a click performs.
+// How a screen reader meets the labels that act as controls (push buttons,
+// links and switches, each with the action a click performs) and the status
+// line.
 class LabelAccessible : public QAccessibleWidget
 {
 public:
@@ -15,9 +16,6 @@ public:
     QString text(QAccessible::Text t) const override;
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;
-
-    // Gives every Label that acts as a control this interface.
-    static void installFactory();
 
 private:
     Label *label() const;

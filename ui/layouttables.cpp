@@ -44,6 +44,11 @@ QRect checkBoxRect(int slot)
     return kCheckBox.translated(0, kSlotPitch * slot);
 }
 
+QString slotName(int slot)
+{
+    return QStringLiteral("R%1").arg(slot + 1);
+}
+
 QRect clickAreaRect(int slot)
 {
     return kClickArea.translated(0, kSlotPitch * slot);

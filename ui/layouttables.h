@@ -128,7 +128,8 @@ inline constexpr std::array kLabels = std::to_array<LabelSpec>({
      .caption = u"+", .textColour = colours::kMagenta, .font = {Face::Hei, 14.25, true},
      .kind = Label::Kind::Button, .description = u"卷起或展开窗口", .stack = 3},
     {.element = &Elements::lblinfo, .name = "lblinfo", .twips = QRect(360, 5280, 4980, 300),
-     .caption = u"状态：", .textColour = colours::kMagenta, .font = kSong105, .stack = 7},
+     .caption = u"状态：", .textColour = colours::kMagenta, .font = kSong105,
+     .kind = Label::Kind::Status, .stack = 7},
     {.element = &Elements::Label11, .name = "Label11", .twips = QRect(4200, 5760, 1215, 375),
      .caption = u"关闭", .textColour = colours::kBlue, .background = colours::kPink,
      .font = {Face::Song, 15, false, true}, .centred = true, .kind = Label::Kind::Button,
@@ -221,6 +222,7 @@ inline constexpr TextBoxSpec kResultBox{QRect(2880, 3480, 2175, 405),
 QRect valueBoxRect(int slot);
 QRect checkBoxRect(int slot);
 QRect clickAreaRect(int slot);
+QString slotName(int slot); // "R1" .. "R5", as the drawing labels the branches
 QLineF crossStroke1(int slot); // Line1: top-left to bottom-right
 QLineF crossStroke2(int slot); // Line2: top-right to bottom-left
 

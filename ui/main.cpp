@@ -1,5 +1,6 @@
 #include "f_pralvix.h"
 #include "pralvixversion.h"
+#include "screenreader.h"
 
 #include <QApplication>
 
@@ -16,7 +17,9 @@ int main(int argc, char *argv[])
     // Links the windows to the desktop entry (Wayland's app id, the taskbar icon).
     QGuiApplication::setDesktopFileName(QStringLiteral(PRALVIX_APP_ID));
 
+    ScreenReaderSupport::installFactory(); // before any element has an interface
     f_Pralvix window;
+    new ScreenReaderSupport(window);
     window.show();
     return QApplication::exec();
 }

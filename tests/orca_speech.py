@@ -1,0 +1,193 @@
+#!/usr/bin/env python3
+"""What the real Orca screen reader says of the real window, as its user hears
+it: Orca runs with a window manager in an X server, its speech going to its
+log, and the window is used with the keyboard and the mouse (xdotool).
+
+Usage (a session bus and an X server are needed):
+  private-session.sh xvfb-run -a python3 orca_speech.py PROGRAM
+"""
+import os
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+from desktop import CAPTION_START, Tally, centre_of, places, wait_for
+
+tally = Tally()
+PLACES = places()
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool"] + [str(a) for a in args], check=True,
+                          capture_output=True, text=True).stdout
+
+
+class Speech:
+    """Orca's utterances, as its log grows."""
+
+    def __init__(self, log):
+        self.log = log
+        self.seen = 0  # utterances already looked at
+
+    def utterances(self):
+        if not os.path.exists(self.log):
+            return []
+        with open(self.log, encoding="utf-8", errors="replace") as f:
+            return re.findall(r"SPEECH OUTPUT: '(.*?)'", f.read())
+
+    def after(self, action, *wanted, timeout=10):
+        """Runs action, then waits until Orca has said each wanted text (a
+        regular expression) after it; returns what Orca said meanwhile."""
+        start = len(self.utterances())
+        action()
+        def all_heard():
+            said = self.utterances()[start:]
+            return all(any(re.search(w, s) for s in said) for w in wanted) and said
+        said = wait_for(all_heard, timeout)
+        if said is None:
+            said = self.utterances()[start:]
+            print("    Orca said: %r" % said, flush=True)
+        self.seen = len(self.utterances())
+        return said
+
+    def settle(self):
+        """Waits until Orca has said nothing new for a second."""
+        def quiet():
+            before = len(self.utterances())
+            time.sleep(1)
+            return len(self.utterances()) == before
+        wait_for(quiet, 20)
+
+
+def said(utterances, pattern):
+    return utterances is not None and any(re.search(pattern, u) for u in utterances)
+
+
+def key(*keys):
+    return lambda: xdotool("key", *keys)
+
+
+def main(program):
+    work = tempfile.mkdtemp(prefix="pralvix-orca-")
+    log = os.path.join(work, "orca.log")
+    prefs = os.path.join(work, "prefs")
+    os.mkdir(prefs)
+    processes = []
+    try:
+        processes.append(subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
+                                          stderr=subprocess.DEVNULL))
+        processes.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher",
+                                           "--launch-immediately"],
+                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        orca = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__),
+                                                              "orca_logged.py"), prefs, log],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        processes.append(orca)
+        speech = Speech(log)
+        if not tally.check("Orca starts", True,
+                           bool(wait_for(lambda: "Screen reader on." in speech.utterances(),
+                                         30))):
+            return
+
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env.pop("QT_QPA_PLATFORM", None)
+        window = {}
+
+        def start():
+            processes.append(subprocess.Popen([program], env=env))
+            found = wait_for(lambda: subprocess.run(
+                ["xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(CAPTION_START)],
+                capture_output=True, text=True).stdout.split(), 20)
+            window["id"] = found[0] if found else None
+
+        heard = speech.after(start, re.escape(CAPTION_START) + r".* frame", r"^R1 text", r"^10\.$")
+        tally.check("start-up: the window's caption, as a frame", True,
+                    said(heard, re.escape(CAPTION_START) + r".*\(完全免费软件\) frame"))
+        tally.check("start-up: R1 and its whole value 10", True,
+                    said(heard, r"^R1 text") and said(heard, r"^10\.$"))
+        if window["id"] is None:
+            return
+        speech.settle()
+
+        # Mouse review: the element under the pointer, as the design stacks it.
+        # (Under a window manager xdotool gives the frame's place: the window's
+        # own corner on the screen is what xwininfo says.)
+        left, top = [int(v) for v in subprocess.run(
+            ["sh", "-c", "xwininfo -id %s | awk '/Absolute upper-left/ {print $4}'"
+             % window["id"]], capture_output=True, text=True).stdout.split()]
+        for name, where, expected in (
+                ("branch R3", centre_of(PLACES["Label3(2)"], -30, 0), r"^R3 check box"),
+                ("关闭", centre_of(PLACES["Label11"]), r"^关闭 push button"),
+                ("《Morvane》", centre_of(PLACES["Label8"], -44, 0), r"^《Morvane》 link"),
+                ("计算", centre_of(PLACES["CAL"]), r"^计算 push button")):
+            heard = speech.after(lambda: xdotool("mousemove", left + where[0], top + where[1]),
+                                 expected)
+            tally.check("mouse review names %s" % name, True, said(heard, expected))
+        speech.settle()
+
+
+        heard = speech.after(key("Tab"), r"^R2 text", r"^100 selected\.$")
+        tally.check("Tab: R2 and its whole value 100", True, said(heard, r"^100 selected\.$"))
+        heard = speech.after(key("Tab"), r"^R3（已断开） text", r"^2700 selected\.$")
+        tally.check("Tab: R3 says its branch is open, and its whole value 2700", True,
+                    said(heard, r"^R3（已断开） text") and said(heard, r"^2700 selected\.$"))
+        heard = speech.after(key("shift+Tab"), r"^R2 text", r"^100 selected\.$")
+        tally.check("Shift+Tab: back to R2's whole value", True, said(heard, r"^100 selected\.$"))
+
+        heard = speech.after(key("Return"), r"9\.09Ω")
+        tally.check("Enter: the result 9.09Ω is said", True, said(heard, r"9\.09Ω"))
+        tally.check("the focus stays in R2", False, said(heard, r"^R2 text"))
+
+        heard = speech.after(key("alt+3"), r"R3 已接通")
+        tally.check("Alt+3: R3 is said to be connected, once", 1,
+                    sum(1 for u in heard or [] if "R3 已接通" in u))
+        speech.settle()
+        heard = speech.after(key("alt+3"), r"R3 已断开")
+        tally.check("Alt+3 again: R3 is said to be open", True, said(heard, r"R3 已断开"))
+        speech.settle()
+
+        heard = speech.after(key("Insert+KP_Enter"), re.escape(CAPTION_START))
+        tally.check("read-title gives the caption", True, said(heard, re.escape(CAPTION_START)))
+        speech.settle()
+        # The status line says what the pointer, last on 计算, showed.
+        status = r"^计算选中的电阻并联后的阻值 status ?bar"
+        heard = speech.after(key("Insert+KP_Enter", "Insert+KP_Enter"), status)
+        tally.check("read-status-bar gives the status line", True, said(heard, status))
+        speech.settle()
+
+        # A value that is no number: the error box is read, then the value again.
+        speech.after(key("ctrl+a"), r"selected")
+        heard = speech.after(lambda: xdotool("type", "abc"), r"c")
+        heard = speech.after(key("Return"), r"类型不匹配")
+        tally.check("Enter on abc: the error box is read", True, said(heard, r"类型不匹配"))
+        heard = speech.after(key("Return"), r"^R2 text", r"^abc")
+        tally.check("closing the box: back in R2, abc whole", True,
+                    said(heard, r"^abc\.?( selected\.)?$"))
+        speech.settle()
+
+        # Moving by word at the end of R5's 150,000 once hung the program.
+        r5 = centre_of(PLACES["Text1(4)"])
+        speech.after(lambda: xdotool("mousemove", left + r5[0], top + r5[1], "click", 1),
+                     r"150,000")
+        speech.settle()
+        speech.after(key("End"), r".")
+        speech.settle()
+        # (The line edit's caret stops at the group separator; Orca says what
+        # it moved over, or the character it reached.)
+        heard = speech.after(key("ctrl+Left"), r"^[0-9,]+$")
+        tally.check("Ctrl+Left at the end of 150,000 reads part of the value", True,
+                    said(heard, r"^[0-9,]+$"))
+        heard = speech.after(key("Insert+KP_Enter"), re.escape(CAPTION_START))
+        tally.check("and the program still answers", True, said(heard, re.escape(CAPTION_START)))
+    finally:
+        for process in reversed(processes):
+            process.send_signal(signal.SIGKILL)  # Orca ignores SIGTERM
+            process.wait()
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
+    sys.exit(tally.summary())

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+
+class f_Pralvix;
+class QWidget;
+
+// What a screen reader needs of the window beyond its widgets, in one layer
+// that the window itself does not know of: the interfaces of its controls,
+// the window as a frame whose element under the pointer is the one on top,
+// and spoken announcements of what changes away from the focus (a new
+// result, a branch switched). Attach it once, before the window shows.
+class ScreenReaderSupport : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ScreenReaderSupport(f_Pralvix &window);
+
+    // The accessibility factory for the window's own elements; attaching
+    // installs it too.
+    static void installFactory();
+
+    // Says a message without moving the focus.
+    void announce(const QString &message);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void announceSwitch(int slot);
+    void nameValueBox(int slot);
+
+    f_Pralvix &m_window;
+    QWidget *m_announcer = nullptr;
+};
