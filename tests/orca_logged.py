@@ -5,6 +5,8 @@ review on: what Orca would say, as text a test can read.
 Usage: python3 orca_logged.py PREFS_DIR LOG_FILE
 """
 import builtins
+import json
+import os
 import sys
 
 prefs, log = sys.argv[1:3]
@@ -21,8 +23,10 @@ def line_buffered(file, mode="r", *args, **kwargs):
 
 
 builtins.open = line_buffered
-from orca import settings  # noqa: E402 (after the speech server is made unimportable)
-
-settings.enableMouseReview = True
+# Mouse review on, as a user switches it on: in the settings Orca reads.
+with _open(os.path.join(prefs, "user-settings.conf"), "w") as f:
+    json.dump({"general": {"enableMouseReview": True}, "pronunciations": {}, "keybindings": {},
+               "profiles": {"default": {"profile": ["Default", "default"],
+                                        "enableMouseReview": True}}}, f)
 sys.argv = ["/usr/bin/orca", "-u", prefs, "--debug", "--debug-file", log]
 exec(compile(_open("/usr/bin/orca").read(), "/usr/bin/orca", "exec"))

@@ -120,9 +120,9 @@ def main(program):
              % window["id"]], capture_output=True, text=True).stdout.split()]
         for name, where, expected in (
                 ("branch R3", centre_of(PLACES["Label3(2)"], -30, 0), r"^R3 check box"),
-                ("关闭", centre_of(PLACES["Label11"]), r"^关闭 push button"),
+                ("关闭", centre_of(PLACES["Label11"]), r"^关闭 (push )?button"),
                 ("《Morvane》", centre_of(PLACES["Label8"], -44, 0), r"^《Morvane》 link"),
-                ("计算", centre_of(PLACES["CAL"]), r"^计算 push button")):
+                ("计算", centre_of(PLACES["CAL"]), r"^计算 (push )?button")):
             heard = speech.after(lambda: xdotool("mousemove", left + where[0], top + where[1]),
                                  expected)
             tally.check("mouse review names %s" % name, True, said(heard, expected))
@@ -161,8 +161,9 @@ def main(program):
         # A value that is no number: the error box is read, then the value again.
         speech.after(key("ctrl+a"), r"selected")
         heard = speech.after(lambda: xdotool("type", "abc"), r"c")
-        heard = speech.after(key("Return"), r"类型不匹配")
-        tally.check("Enter on abc: the error box is read", True, said(heard, r"类型不匹配"))
+        heard = speech.after(key("Return"), r"类型不匹配", r"OK (push )?button")
+        tally.check("Enter on abc: the error box's message is read, once", 1,
+                    sum(1 for u in heard or [] if "类型不匹配" in u))
         heard = speech.after(key("Return"), r"^R2 text", r"^abc")
         tally.check("closing the box: back in R2, abc whole", True,
                     said(heard, r"^abc\.?( selected\.)?$"))

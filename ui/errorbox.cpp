@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QStyle>
 
@@ -35,6 +36,12 @@ void reserveRoomForOwnDecoration(QMessageBox &box, const QString &title)
 void showErrorBox(QWidget *parent, const QString &title, const QString &text)
 {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    // The message is the box's description, which Orca 48 says after the
+    // title; its label is marked as labelling the box, so Orca 43, which says
+    // the description and every unrelated label, says it once as well.
+    box.setAccessibleDescription(text);
+    if (auto *message = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        message->setBuddy(&box);
     reserveRoomForOwnDecoration(box, title);
     box.exec();
 }
