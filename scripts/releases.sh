@@ -118,12 +118,24 @@ make_release() {
 # copy_source SUITE: this tree as it is (tracked and new files, not the
 # ignored ones) into /root/pralvix of the release; its build folders stay.
 copy_source() {
-    local target
+    local target staging file
     target="$(release_dir "$1")/root/pralvix"
+    staging=$(mktemp -d)
     mkdir -p "$target"
-    find "$target" -mindepth 1 -maxdepth 1 ! -name 'build-*' -exec rm -rf {} +
     (cd "$ROOT" && git ls-files -co --exclude-standard -z \
-        | tar --null --no-recursion --ignore-failed-read -T - -cf -) | tar -xf - -C "$target"
+        | tar --null --no-recursion --ignore-failed-read -T - -cf -) | tar -xf - -C "$staging"
+    # What is gone from the tree goes from the copy; its build folders stay.
+    while IFS= read -r -d '' file; do
+        [ -e "$staging/$file" ] || rm -f "$target/$file"
+    done < <(cd "$target" && find . -path './build-*' -prune -o -type f -print0)
+    # A changed file gets the time of this copy, not its own: the builds kept
+    # in the system can be newer than a file edited while they ran, and would
+    # not rebuild it.
+    while IFS= read -r -d '' file; do
+        cmp -s "$staging/$file" "$target/$file" \
+            || install -D -m "$(stat -c %a "$staging/$file")" "$staging/$file" "$target/$file"
+    done < <(cd "$staging" && find . -type f -print0)
+    rm -rf "$staging"
 }
 
 # test_in_release SUITE: the whole suite, warnings as errors, inside.
