@@ -403,20 +403,19 @@ void TestAccessible::changesAreAnnounced()
 
 void TestAccessible::windowIsAFrameWhosePointHitsTheTopElement_data()
 {
-    // The point, in the window, and the element a mouse there would reach.
+    // An element whose centre lies over others (the drawing, the outlines):
+    // the one a mouse there reaches is the element itself.
     QTest::addColumn<QString>("element");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("a branch over the drawing") << u"Label3(2)"_s << u"Label3(2)"_s;
-    QTest::newRow("计算 over the drawing's edge") << u"CAL"_s << u"CAL"_s;
-    QTest::newRow("关闭 inside the outline") << u"Label11"_s << u"Label11"_s;
-    QTest::newRow("a value box") << u"Text1(0)"_s << u"Text1(0)"_s;
-    QTest::newRow("a link") << u"Label8"_s << u"Label8"_s;
+    QTest::newRow("a branch over the drawing") << u"Label3(2)"_s;
+    QTest::newRow("计算 over the drawing's edge") << u"CAL"_s;
+    QTest::newRow("关闭 inside the outline") << u"Label11"_s;
+    QTest::newRow("a value box") << u"Text1(0)"_s;
+    QTest::newRow("a link") << u"Label8"_s;
 }
 
 void TestAccessible::windowIsAFrameWhosePointHitsTheTopElement()
 {
     QFETCH(QString, element);
-    QFETCH(QString, expected);
     f_Pralvix &window = m_fixture.window();
     QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(&window);
     QCOMPARE(frame->role(), QAccessible::Window);
@@ -426,7 +425,7 @@ void TestAccessible::windowIsAFrameWhosePointHitsTheTopElement()
     const QPoint point = window.mapToGlobal(centreOf(target));
     QAccessibleInterface *hit = frame->childAt(point.x(), point.y());
     QVERIFY(hit);
-    QCOMPARE(hit->object()->objectName(), expected);
+    QCOMPARE(hit->object()->objectName(), element);
 
     // A screen reader that takes the first child holding the point (Orca)
     // meets the same element.
@@ -437,7 +436,7 @@ void TestAccessible::windowIsAFrameWhosePointHitsTheTopElement()
             first = child;
     }
     QVERIFY(first);
-    QCOMPARE(first->object()->objectName(), expected);
+    QCOMPARE(first->object()->objectName(), element);
     QCOMPARE(frame->indexOfChild(first), frame->indexOfChild(hit));
 }
 
