@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pralvix Studio
 // The floor for start-up: a bare frameless Qt window of Pralvix's size showing
 // its texts in its two faces, regular and bold as its design has them (each
 // weight is a font file of its own), and nothing else.

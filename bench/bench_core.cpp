@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pralvix Studio
 // Cost of one calculation, one formula line and one value read.
 #include "buildformula.h"
 #include "calcparallel.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pralvix Studio
 // A mouse moving over one element: what 10,000 moves cost and how many paints
 // they cause. Runs on the offscreen platform.
 #include "f_pralvix.h"

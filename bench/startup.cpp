@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pralvix Studio
 // Start-up against the floor: time from starting a program to its first
 // mapped window, and its peak resident memory, for Pralvix and a bare Qt
 // window, alternating, with medians and ratios. Needs an X server (Xvfb)

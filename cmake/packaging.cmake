@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Pralvix Studio
 # What an installation holds, and the packages CPack makes of it:
 # Linux: the program, its desktop entry, AppStream metainfo and hicolor icons,
 # packed as a .deb.
@@ -17,6 +19,7 @@ if(WIN32 AND NOT CMAKE_CROSSCOMPILING)
                                       NO_UNSUPPORTED_PLATFORM_ERROR)
     endif()
     install(SCRIPT ${deploy_script})
+    install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
 elseif(WIN32)
     # Cross-built: no windeployqt for the target here, so the few files the
     # program loads are named.
@@ -27,6 +30,7 @@ elseif(WIN32)
                   ${PRALVIX_MINGW_DLLS}
             DESTINATION .)
     install(FILES "${qt_plugins}/platforms/qwindows.dll" DESTINATION platforms)
+    install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
     # Qt 6.7 renamed the Windows style plugin.
     if(Qt6_VERSION VERSION_GREATER_EQUAL 6.7)
         install(FILES "${qt_plugins}/styles/qmodernwindowsstyle.dll" DESTINATION styles)
@@ -75,6 +79,8 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Equivalent resistance of up to five resistors in parallel")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Pralvix)
 set(CPACK_PACKAGE_EXECUTABLES pralvix Pralvix)
+# The installer shows it on a page of its own before anything is installed.
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 if(WIN32)
     set(CPACK_PACKAGE_FILE_NAME pralvix-${PROJECT_VERSION}-windows-x64)
     set(CPACK_NSIS_DISPLAY_NAME "Pralvix ${PROJECT_VERSION}")

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pralvix Studio
 // Feeds calcParallel, buildFormula and isolatedDirection with five slots made
 // of arbitrary bytes and checks that what they produce could be shown: one of
 // the three display forms, never "inf", "nan" or an empty number, and never a

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Pralvix Studio
 # Shared by scripts/run and scripts/test: install what is missing, then build.
 # shellcheck shell=bash
 

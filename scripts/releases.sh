@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Pralvix Studio
 # Minimal systems of other Debian releases, made once with debootstrap and
 # cached outside the source tree, for building and testing inside them.
 # shellcheck shell=bash

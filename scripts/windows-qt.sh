@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Pralvix Studio
 # The Qt for Windows that the cross build links: Debian 13's own qtbase 6.8
 # source (a long-term release), built with Debian 13's MinGW-w64 and cached
 # outside the source tree. A cross build of Qt needs a host Qt of the same

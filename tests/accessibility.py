@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Pralvix Studio
 """Uses the real window through the accessibility bus, as a screen reader
 and its user would: reads it after real clicks and typing, then drives a
 whole calculation, the window commands and a link through actions alone.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Pralvix Studio
 """What the real-desktop tests share: a PASS/FAIL tally, waiting, the
 accessibility tree as a screen reader sees it, xdotool and screenshots."""
 import os

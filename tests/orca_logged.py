@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Pralvix Studio
 """Runs the Orca screen reader with no speech server, each utterance written
 at once to its debug log as a line "SPEECH OUTPUT: '...'", and with mouse
 review on: what Orca would say, as text a test can read.

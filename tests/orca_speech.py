@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Pralvix Studio
 """What the real Orca screen reader says of the real window, as its user hears
 it: Orca runs with a window manager in an X server, its speech going to its
 log, and the window is used with the keyboard and the mouse (xdotool).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Pralvix Studio
 # Makes the Debian package of a build, checks its fields and files with the
 # validators a distribution uses and against a plain install, unpacks it into
 # a scratch root and starts the installed program there.   Usage: package.sh BUILD_DIR

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pralvix Studio
 // Writes where the window's elements lie, in pixels at scale 1, for the
 // tests that drive the real window from outside (xdotool, a compositor).
 // One element a line: NAME LEFT TOP WIDTH HEIGHT.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Pralvix Studio
 # Runs a command in a D-Bus session of its own, with a runtime folder of its
 # own: the accessibility bus launcher puts its socket there (in ~/.cache
 # where XDG_RUNTIME_DIR is unset, at one path for every session), so tests

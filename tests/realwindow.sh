@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Pralvix Studio
 # Drives the real program in a real X server, as a person would with the
 # mouse: drag the title strip, roll the window up and down, close it.
 # Usage: realwindow.sh PROGRAM   (run it under xvfb-run -a)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pralvix Studio
 #include "windowfixture.h"
 
 // Start the window, close it through "x", tear it down. Small on purpose: it

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Pralvix Studio
 """The real program on a real Wayland compositor, used as a person would.
 
 weston runs its x11 backend inside a private Xvfb: the outer Xvfb's

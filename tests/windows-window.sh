@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Pralvix Studio
 # The Windows build as its users get it, under Wine in a real X server: the
 # zip's program used with the mouse, then the installer run silently and the
 # program it installed started.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Pralvix Studio
 # What the real-window scripts share: a PASS/FAIL tally, the places of the
 # window's elements (from the layout tables, through PRALVIX_PLACES) and the
 # geometry of the program's X window, read with xdotool.

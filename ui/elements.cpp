@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pralvix Studio
 #include "elements.h"
 
 void setCaption(QLabel *label, const QString &text)

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Pralvix Studio
 """Draws Pralvix's pictures as pixel art and writes them into resources/.
 
 Run it after changing a picture; its output is committed, so the build does
