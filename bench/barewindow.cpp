@@ -10,9 +10,16 @@
 #include <QLabel>
 #include <QWidget>
 
+#ifdef Q_OS_WASM
+#include "webpage.h"
+#endif
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+#ifdef Q_OS_WASM
+    webpage::loadFonts(); // the page carries the faces, as for the program
+#endif
     QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
     window.setWindowTitle(QStringLiteral(PRALVIX_CAPTION));
     window.setFixedSize(381, 496);

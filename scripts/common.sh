@@ -62,10 +62,13 @@ jobs() {
     echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 }
 
-# preset_build PRESET: configures and builds with a preset of
-# CMakePresets.json, where each build's flags are said once.
+# preset_build PRESET [CMAKE-OPTION...]: configures and builds with a preset
+# of CMakePresets.json, where each build's flags are said once.
 preset_build() {
-    (cd "$ROOT" && cmake --preset "$1" && cmake --build --preset "$1" --parallel "$(jobs)")
+    local preset=$1
+    shift
+    (cd "$ROOT" && cmake --preset "$preset" "$@" \
+        && cmake --build --preset "$preset" --parallel "$(jobs)")
 }
 
 # preset_test PRESET: runs a preset's tests.

@@ -27,6 +27,8 @@ int main(int argc, char *argv[])
     }
     place(out, "window", layout::kWindow);
     place(out, "rolledup", QRect(0, 0, layout::kWindow.width(), int(layout::kRolledUpHeight)));
+    place(out, "Image1", layout::kPicture);
+    place(out, "Text2", layout::kResultBox.twips);
     for (const layout::LabelSpec &spec : layout::kLabels)
         place(out, spec.name, spec.twips);
     for (int i = 0; i < kSlotCount; ++i) {

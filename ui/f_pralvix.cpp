@@ -12,6 +12,9 @@
 #include "scalewatcher.h"
 #include "systemmove.h"
 #include "twips.h"
+#ifdef Q_OS_WASM
+#include "webpage.h"
+#endif
 
 #include <QCursor>
 #include <QDesktopServices>
@@ -102,9 +105,18 @@ void f_Pralvix::connectHandlers()
     connect(m_ui.Label12, &Label::mouseMoved, this, &f_Pralvix::Label12_MouseMove);
     connect(m_ui.Label12, &Label::mouseUp, this, &f_Pralvix::Label12_MouseUp);
     connect(m_ui.Label1, &Label::clicked, this, &f_Pralvix::Label1_Click);
-    connect(m_ui.Label9, &Label::clicked, this, &QWidget::showMinimized);
+    connect(m_ui.Label9, &Label::clicked, this, &f_Pralvix::Label9_Click);
     connect(m_ui.Label10, &Label::clicked, this, &QWidget::close);
     connect(m_ui.Label11, &Label::clicked, this, &QWidget::close);
+}
+
+void f_Pralvix::Label9_Click()
+{
+#ifdef Q_OS_WASM
+    webpage::minimise(this);
+#else
+    showMinimized();
+#endif
 }
 
 ResistorSlots f_Pralvix::currentSlots() const

@@ -63,6 +63,7 @@ private:
     void Label12_MouseMove(QPointF position);
     void Label12_MouseUp();
     void Label1_Click();
+    void Label9_Click();
 
     Elements m_ui;
     ScaleWatcher *m_scaleWatcher = nullptr;

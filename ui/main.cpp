@@ -6,6 +6,10 @@
 
 #include <QApplication>
 
+#ifdef Q_OS_WASM
+#include "webpage.h"
+#endif
+
 int main(int argc, char *argv[])
 {
     // The program reads no arguments, and Qt's own (-reverse, -qwindowgeometry,
@@ -19,9 +23,15 @@ int main(int argc, char *argv[])
     // Links the windows to the desktop entry (Wayland's app id, the taskbar icon).
     QGuiApplication::setDesktopFileName(QStringLiteral(PRALVIX_APP_ID));
 
+#ifdef Q_OS_WASM
+    webpage::loadFonts(); // before the window asks for its faces
+#endif
     ScreenReaderSupport::installFactory(); // before any element has an interface
     f_Pralvix window;
     new ScreenReaderSupport(window);
+#ifdef Q_OS_WASM
+    webpage::watch(&window);
+#endif
     window.show();
     return QApplication::exec();
 }

@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Pralvix Studio
+"""How heavy and how quick the web page is, against a bare Qt window built
+the same way: the weight of each folder with every file gzip-compressed (as a
+server sends it), and the time from navigation to the first drawn window in
+headless Chromium, a fresh profile (no cache) each run.
+
+usage: web_startup.py RUNS CHROMIUM SITE BARE
+"""
+import gzip
+import os
+import statistics
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'tests'))
+from devtools import PROBE, Chromium, Server  # noqa: E402
+
+# Every frame until the window has drawn, then the time since navigation.
+TIMER = PROBE + r"""
+(function watch() {
+    if (window.pralvixProbe.main())
+        window.pralvixFirstDrawn = performance.now();
+    else
+        requestAnimationFrame(watch);
+})();
+"""
+
+
+def weight(folder, skip=()):
+    total = 0
+    for root, _, files in os.walk(folder):
+        for name in files:
+            if name in skip:
+                continue
+            with open(os.path.join(root, name), 'rb') as f:
+                total += len(gzip.compress(f.read(), 9))
+    return total
+
+
+def first_drawn(chromium, url):
+    browser = Chromium(chromium, 800, 700)
+    try:
+        browser.call('Page.addScriptToEvaluateOnNewDocument', source=TIMER)
+        browser.navigate(url)
+        return browser.wait_for('window.pralvixFirstDrawn', timeout=120)
+    finally:
+        browser.close()
+
+
+def main():
+    runs, chromium, site, bare = int(sys.argv[1]), *sys.argv[2:5]
+    source = [n for n in os.listdir(site) if n.endswith('-source.tar.gz')]
+    page, floor = weight(site, source), weight(bare)
+    print(f'weight, gzip-compressed: page {page / 1e6:.2f} MB (what a visit loads; '
+          f'with the source archive {weight(site) / 1e6:.2f} MB), '
+          f'bare window {floor / 1e6:.2f} MB, ratio {page / floor:.3f}')
+    servers = {'pralvix': Server(site), 'bare window': Server(bare)}
+    times = {name: [] for name in servers}
+    try:
+        for server in servers.values():
+            first_drawn(chromium, server.url)  # warms the disk cache, not the browser's
+        for _ in range(runs):  # in turns, so that a slower spell of the machine hits both
+            for name, server in servers.items():
+                times[name].append(first_drawn(chromium, server.url))
+    finally:
+        for server in servers.values():
+            server.close()
+    for name, t in times.items():
+        print(f'{name:12} navigation to first drawn window: median {statistics.median(t):.0f} ms '
+              f'(min {min(t):.0f}, max {max(t):.0f}, {runs} runs)')
+    ratio = statistics.median(times['pralvix']) / statistics.median(times['bare window'])
+    print(f'start-up ratio {ratio:.3f} (goal: at most 1.10); weight goal: at most 5 MB')
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,82 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Pralvix Studio
+# What the Qt builds for other platforms (Windows, the web) share: Debian
+# 13's own qtbase 6.8 source (a long-term release), built once per platform
+# and cached outside the source tree. A cross build of Qt needs a host Qt of
+# the same version, so all of it happens inside a Debian 13 system
+# (releases.sh), or on Debian 13 itself.
+# shellcheck shell=bash
+# Needs common.sh and releases.sh sourced first.
+
+CROSS_RELEASE=trixie
+
+# Whether this system builds the other platforms itself, or hands them to its
+# Debian 13 system.
+cross_here() {
+    [ "${PRALVIX_IN_RELEASE:-$(host_release)}" = "$CROSS_RELEASE" ]
+}
+
+# cross_qt_prefix NAME OPTION...: where the Qt for this host Qt version and
+# these options lives, as seen from the system that builds it. The key names
+# both, so a Qt of another version or other options is never taken for it.
+cross_qt_prefix() {
+    local name=$1 version key
+    shift
+    version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || echo unknown)
+    key=$( (echo "$version"; printf '%s\n' "$@") | sha256sum | cut -c1-12)
+    echo "${XDG_CACHE_HOME:-$HOME/.cache}/pralvix/qt-${version%%+*}-$name-$key"
+}
+
+# build_cross_qt NAME PREFIX CONFIGURE-ARGUMENT...: builds Debian's qt6-base
+# source of the installed host Qt into PREFIX. An interrupted build goes on
+# where it stopped; the work folder goes once the Qt is installed.
+build_cross_qt() {
+    local name=$1 prefix=$2 work version
+    shift 2
+    work="$prefix.work"
+    version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+    mkdir -p "$work/src" "$prefix"
+    if [ ! -d "$work/src/qtbase" ]; then
+        echo "== $name Qt: fetching the qt6-base $version source"
+        rm -rf "$work/src"
+        mkdir -p "$work/src"
+        fetch_qt_source "$work/src" "$version"
+    fi
+    mkdir -p "$work/build"
+    if [ ! -f "$work/build/build.ninja" ]; then
+        echo "== $name Qt: configuring into $prefix"
+        (cd "$work/build" && "$work/src/qtbase/configure" -prefix "$prefix" \
+            -qt-host-path /usr "$@")
+    fi
+    echo "== $name Qt: building (an hour or more on 2 cores; an interrupted build goes on)"
+    cmake --build "$work/build" --parallel "$(jobs)"
+    cmake --install "$work/build"
+    rm -rf "$work"
+}
+
+# fetch_qt_source DIR VERSION: Debian's qt6-base source of that version,
+# through an apt configuration of our own with the machine's mirror.
+fetch_qt_source() {
+    local dir=$1 version=$2 aptdir="$1/apt"
+    mkdir -p "$aptdir/lists/partial" "$aptdir/archives/partial"
+    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $(debian_mirror) $CROSS_RELEASE main" \
+        >"$aptdir/sources.list"
+    local apt=(apt-get -q -o "Dir::Etc::SourceList=$aptdir/sources.list" -o Dir::Etc::SourceParts=-
+        -o "Dir::State::Lists=$aptdir/lists" -o "Dir::Cache=$aptdir" -o APT::Sandbox::User=root)
+    "${apt[@]}" update
+    (cd "$dir" && "${apt[@]}" source --download-only "qt6-base=$version")
+    (cd "$dir" && dpkg-source -x ./*.dsc qtbase)
+}
+
+# in_cross_release SCRIPT: runs this tree's SCRIPT inside the Debian 13
+# system, made first where it is missing.
+in_cross_release() {
+    ensure_packages debootstrap debian-archive-keyring
+    release_ready "$CROSS_RELEASE" || make_release "$CROSS_RELEASE"
+    copy_source "$CROSS_RELEASE"
+    use_commit_time # the system has the files, not their history
+    in_release "$CROSS_RELEASE" env PRALVIX_IN_RELEASE="$CROSS_RELEASE" \
+        CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-}" \
+        SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH" \
+        bash "/root/pralvix/scripts/$1"
+}

@@ -1,0 +1,84 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Pralvix Studio
+# The Qt for WebAssembly that the web build links: Debian 13's own qtbase 6.8
+# source, built with Debian 13's emscripten package (cross-qt.sh).
+# shellcheck shell=bash
+# Needs common.sh, releases.sh and cross-qt.sh sourced first.
+
+WEB_PACKAGES=(emscripten nodejs ninja-build cmake dpkg-dev qt6-base-dev qt6-base-dev-tools
+    fonts-noto-cjk python3-fonttools)
+
+# What the browser test and bench/run --web drive the page with.
+WEB_TEST_PACKAGES=(chromium python3-websocket xvfb xauth xdotool imagemagick)
+
+# Debian's emscripten ships its libraries prebuilt and frozen; this is its
+# CMake toolchain.
+EMSCRIPTEN_TOOLCHAIN=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+
+# Only what the program uses, single-threaded, so that the page needs no
+# cross-origin isolation headers and any static server can serve it.
+WEB_QT_OPTIONS=(-platform wasm-emscripten -release -static -nomake examples -nomake tests
+    -no-feature-thread -qt-zlib -qt-pcre -qt-libpng -qt-harfbuzz -qt-freetype
+    -qt-doubleconversion -no-icu -no-dbus -no-feature-sql -no-feature-network -no-feature-xml
+    -no-feature-printsupport -no-feature-concurrent -no-feature-jpeg -no-feature-gif
+    -no-feature-imageformat_ppm -no-feature-imageformat_xbm -no-feature-testlib
+    -no-warnings-are-errors)
+
+web_qt_prefix() {
+    if [ -n "${PRALVIX_WEB_QT:-}" ]; then
+        echo "$PRALVIX_WEB_QT"
+        return
+    fi
+    cross_qt_prefix wasm "${WEB_QT_OPTIONS[@]}"
+}
+
+web_qt_ready() {
+    [ -f "$(web_qt_prefix)/lib/cmake/Qt6/qt.toolchain.cmake" ]
+}
+
+# Qt finds emscripten through an emsdk folder (EMSDK), both when it is built
+# and when a program is built with it. This one is emsdk-shaped but holds
+# only a link to Debian's emscripten.
+web_emsdk() {
+    local dir="${XDG_CACHE_HOME:-$HOME/.cache}/pralvix/emsdk-debian"
+    if [ ! -f "$dir/.emscripten" ]; then
+        mkdir -p "$dir/upstream"
+        ln -sfn /usr/share/emscripten "$dir/upstream/emscripten"
+        echo "EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'" >"$dir/.emscripten"
+    fi
+    echo "$dir"
+}
+
+build_web_qt() {
+    EMSDK=$(web_emsdk)
+    export EMSDK
+    build_cross_qt Web "$(web_qt_prefix)" "${WEB_QT_OPTIONS[@]}" \
+        -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$EMSCRIPTEN_TOOLCHAIN" \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+}
+
+# build_web_site: the page and the bare window's page, into build-web/site
+# and build-web/bare, with the program's source beside the page.
+build_web_site() {
+    local dir="$ROOT/build-web" version
+    version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+    EMSDK=$(web_emsdk)
+    PRALVIX_WEB_QT=$(web_qt_prefix)
+    export EMSDK PRALVIX_WEB_QT
+    use_commit_time
+    (cd "$ROOT" && cmake --preset web \
+        -DPRALVIX_QT_SOURCE="https://snapshot.debian.org/package/qt6-base/${version//+/%2B}/" \
+        && cmake --build --preset web --parallel "$(jobs)")
+    write_source_archive "$dir/site"
+}
+
+# write_source_archive DIR: the tree this page was built from (tracked and
+# new files, as copy_source takes them), with the last commit's file times.
+write_source_archive() {
+    local name
+    name="pralvix-$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$ROOT/build-web/CMakeCache.txt")"
+    (cd "$ROOT" && find . \( -path './build-*' -o -path ./.git -o -name __pycache__ \) -prune \
+        -o -type f -print0 | LC_ALL=C sort -z \
+        | tar --null --no-recursion -T - --mtime="@$SOURCE_DATE_EPOCH" --owner=0 --group=0 \
+            --numeric-owner --transform "s,^\.,$name," -cf - | gzip -9n >"$1/$name-source.tar.gz")
+}

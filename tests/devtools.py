@@ -1,0 +1,210 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Pralvix Studio
+"""A real headless Chromium driven through its DevTools protocol, and a local
+web server for the page: what the browser test and bench/run --web share."""
+import functools
+import http.server
+import itertools
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+import threading
+import time
+import urllib.request
+
+import websocket  # Debian's python3-websocket
+
+# Without the background-networking flags Chromium keeps trying hosts a
+# closed network refuses; as root it needs --no-sandbox.
+FLAGS = ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+         '--disable-background-networking', '--disable-component-update', '--disable-sync',
+         '--disable-default-apps', '--disable-extensions', '--mute-audio',
+         '--remote-debugging-port=0']
+
+
+# Looks into a page of the program: Qt puts its windows into a shadow root of the
+# screen element, one canvas each.
+PROBE = r"""
+window.pralvixProbe = {
+    windows() {
+        const host = document.querySelector('#screen #qt-shadow-container');
+        if (!host || !host.shadowRoot)
+            return [];
+        return [...host.shadowRoot.querySelectorAll('.qt-window')]
+            .filter(w => w.style.display !== 'none');
+    },
+    canvasOf(w) { return w.querySelector('canvas.qt-window-content'); },
+    // The program's window once it has drawn: where it lies in the page (CSS
+    // pixels), and its canvas's pixels per CSS pixel.
+    main() {
+        for (const w of this.windows()) {
+            const canvas = this.canvasOf(w);
+            const box = canvas.getBoundingClientRect();
+            if (Math.abs(box.width / box.height - 381 / 496) > 0.01 || canvas.width === 0)
+                continue;
+            const c = canvas.getContext('2d');
+            const centre = c.getImageData(canvas.width >> 1, canvas.height >> 1, 1, 1).data;
+            if (centre[3] === 0)
+                return null; // not drawn yet
+            return { x: box.left, y: box.top, width: box.width, height: box.height,
+                     ratio: canvas.width / box.width, dpr: window.devicePixelRatio };
+        }
+        return null;
+    },
+    // Pixels of the main window's canvas, as base64 RGB.
+    pixels(x, y, w, h) {
+        const canvas = this.canvasOf(this.windows().find(w => this.canvasOf(w).width > 0 &&
+            Math.abs(this.canvasOf(w).width / this.canvasOf(w).height - 381 / 496) < 0.01));
+        const data = canvas.getContext('2d').getImageData(x, y, w, h).data;
+        let out = '';
+        for (let i = 0; i < data.length; i += 4)
+            out += String.fromCharCode(data[i], data[i + 1], data[i + 2]);
+        return btoa(out);
+    },
+    titles() {
+        return this.windows().map(w => (w.querySelector('.title') || {}).textContent || '');
+    },
+    shown(id) { return !document.getElementById(id).hidden; },
+};
+"""
+
+
+class Server:
+    """Serves a folder on 127.0.0.1, as any static web server would."""
+
+    def __init__(self, folder):
+        handler = functools.partial(_QuietHandler, directory=folder)
+        self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
+        self.url = f'http://127.0.0.1:{self.httpd.server_address[1]}/'
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+
+    def close(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+class _QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      '.wasm': 'application/wasm', '.js': 'text/javascript'}
+
+    def log_message(self, *args):
+        pass
+
+
+class ProtocolError(RuntimeError):
+    pass
+
+
+class Chromium:
+    """One headless Chromium with one page, torn down by close()."""
+
+    def __init__(self, executable, width=800, height=700, extra_flags=()):
+        self.profile = tempfile.mkdtemp(prefix='pralvix-chromium-')
+        self.process = subprocess.Popen(
+            [executable, *FLAGS, *extra_flags, f'--user-data-dir={self.profile}',
+             f'--window-size={width},{height}', 'about:blank'],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.ids = itertools.count(1)
+        self.events = []
+        port = self._port()
+        targets = json.load(urllib.request.urlopen(f'http://127.0.0.1:{port}/json/list', timeout=10))
+        page = next(t for t in targets if t['type'] == 'page')
+        self.socket = websocket.create_connection(page['webSocketDebuggerUrl'],
+                                                  suppress_origin=True, timeout=60)
+        self.call('Page.enable')
+        self.call('Runtime.enable')
+
+    def _port(self):
+        active = os.path.join(self.profile, 'DevToolsActivePort')
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline:
+            if self.process.poll() is not None:
+                raise RuntimeError(f'Chromium ended at start with status {self.process.returncode}')
+            try:
+                with open(active, encoding='ascii') as f:
+                    return int(f.readline())
+            except (OSError, ValueError):
+                time.sleep(0.05)
+        raise RuntimeError('Chromium wrote no DevToolsActivePort within 30 s')
+
+    def call(self, method, **params):
+        ident = next(self.ids)
+        self.socket.send(json.dumps({'id': ident, 'method': method, 'params': params}))
+        while True:
+            message = json.loads(self.socket.recv())
+            if message.get('id') == ident:
+                if 'error' in message:
+                    raise ProtocolError(f'{method}: {message["error"]}')
+                return message.get('result', {})
+            if 'method' in message:
+                self.events.append(message)
+
+    def evaluate(self, expression, await_promise=False):
+        result = self.call('Runtime.evaluate', expression=expression, returnByValue=True,
+                           awaitPromise=await_promise)
+        if 'exceptionDetails' in result:
+            raise ProtocolError(f'{expression[:60]}...: {result["exceptionDetails"]}')
+        return result['result'].get('value')
+
+    def wait_for(self, expression, timeout=30):
+        """Waits until the expression is truthy in the page; returns its value."""
+        deadline = time.monotonic() + timeout
+        while True:
+            value = self.evaluate(expression)
+            if value or time.monotonic() > deadline:
+                return value
+            time.sleep(0.05)
+
+    def take_events(self, method):
+        """The events of that kind received so far, which are then forgotten."""
+        self.call('Runtime.evaluate', expression='0') # collects what has arrived
+        taken = [e['params'] for e in self.events if e['method'] == method]
+        self.events = [e for e in self.events if e['method'] != method]
+        return taken
+
+    def navigate(self, url):
+        self.call('Page.navigate', url=url)
+
+    def mouse(self, kind, x, y, buttons=0, button='none', count=0, pointer='mouse'):
+        self.call('Input.dispatchMouseEvent', type=kind, x=x, y=y, button=button,
+                  buttons=buttons, clickCount=count, pointerType=pointer)
+
+    def click(self, x, y):
+        self.mouse('mouseMoved', x, y)
+        self.mouse('mousePressed', x, y, buttons=1, button='left', count=1)
+        self.mouse('mouseReleased', x, y, button='left', count=1)
+
+    def tap(self, x, y):
+        point = [{'x': x, 'y': y}]
+        self.call('Input.dispatchTouchEvent', type='touchStart', touchPoints=point)
+        self.call('Input.dispatchTouchEvent', type='touchEnd', touchPoints=[])
+
+    def key(self, key, code, virtual_key, text='', modifiers=0):
+        common = dict(key=key, code=code, windowsVirtualKeyCode=virtual_key, modifiers=modifiers)
+        self.call('Input.dispatchKeyEvent', type='keyDown' if text else 'rawKeyDown', text=text,
+                  unmodifiedText=text, **common)
+        self.call('Input.dispatchKeyEvent', type='keyUp', **common)
+
+    def type_text(self, text):
+        for char in text:
+            if char.isascii() and char.isalnum():
+                code = ('Digit' if char.isdigit() else 'Key') + char.upper()
+                self.key(char, code, ord(char.upper()), text=char)
+            else:
+                self.call('Input.insertText', text=char)
+
+    def close(self):
+        try:
+            self.socket.close()
+        except OSError:
+            pass
+        self.process.terminate()
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        shutil.rmtree(self.profile, ignore_errors=True)

@@ -1,0 +1,202 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Pralvix Studio
+"""The web page as a visitor gets it: served by a local static server, in a
+real headless Chromium driven through the DevTools protocol. The window
+appears, its drawing matches the desktop program's pixel for pixel, it
+computes, switches, takes typed values and shows the error box; links open
+new pages; "-" leaves a way back, "x" a new start; a narrow screen gets the
+whole window, drawn sharp at device pixel ratios 1 to 3; a browser without
+WebAssembly gets a reason.
+
+usage: web.py SITE DESKTOP_PROGRAM CHROMIUM   (under Xvfb, for the desktop one)
+"""
+import base64
+import os
+import subprocess
+import sys
+import time
+
+from desktop import Tally, places, xdotool
+from devtools import PROBE, Chromium, Server
+
+SITE, DESKTOP, CHROMIUM = sys.argv[1:4]
+PLACES = places()
+tally = Tally()
+
+
+
+def start(browser, url=None):
+    browser.call('Page.addScriptToEvaluateOnNewDocument', source=PROBE)
+    browser.navigate(url or server.url)
+    return browser.wait_for('window.pralvixProbe && pralvixProbe.main()', timeout=90)
+
+
+def at(window, name, dx=0, dy=0):
+    """The page point at the centre of an element of the window."""
+    left, top, width, height = PLACES[name]
+    scale = window['width'] / PLACES['window'][2]
+    return window['x'] + (left + width / 2 + dx) * scale, window['y'] + (top + height / 2 + dy) * scale
+
+
+def copied_result(browser, window):
+    """The result box's text, as the user copies it: a click into it, select
+    all, copy."""
+    browser.evaluate("""window.pralvixCopied = null;
+        document.addEventListener('copy', e => setTimeout(() =>
+            { window.pralvixCopied = e.clipboardData.getData('text/plain'); }), { once: true });""")
+    browser.click(*at(window, 'Text2'))
+    browser.key('a', 'KeyA', 65, modifiers=2)
+    browser.call('Input.dispatchKeyEvent', type='rawKeyDown', key='c', code='KeyC',
+                 windowsVirtualKeyCode=67, modifiers=2, commands=['copy'])
+    browser.call('Input.dispatchKeyEvent', type='keyUp', key='c', code='KeyC',
+                 windowsVirtualKeyCode=67, modifiers=2)
+    return browser.wait_for('window.pralvixCopied', timeout=10)
+
+
+def drawing(rgb, width, height, skip):
+    """The drawing's pixels: the picture's box without the elements over it."""
+    left, top, w, h = PLACES['Image1']
+    kept = []
+    for y in range(top, top + h):
+        for x in range(left, left + w):
+            if not any(l <= x < l + ww and t <= y < t + hh for l, t, ww, hh in skip):
+                i = 3 * (y * width + x)
+                kept.append(rgb[i:i + 3])
+    return kept
+
+
+def desktop_drawing():
+    """The desktop program's own window under Xvfb, at scale 1, as it starts."""
+    display = os.environ['DISPLAY']
+    env = dict(os.environ, QT_QPA_PLATFORM='xcb', QT_SCALE_FACTOR='1', LC_ALL='en_US.UTF-8')
+    program = subprocess.Popen([DESKTOP], env=env)
+    try:
+        wid = subprocess.run(['xdotool', 'search', '--sync', '--onlyvisible', '--name',
+                              '^Pralvix'], capture_output=True, text=True, timeout=30,
+                             env={'DISPLAY': display, 'PATH': '/usr/bin:/bin'}).stdout.split()[0]
+        time.sleep(0.5) # the first frame after mapping
+        shots = []
+        while len(shots) < 2 or shots[-1] != shots[-2]: # settled
+            shots.append(subprocess.run(['import', '-window', wid, '-depth', '8', 'rgb:-'],
+                                        capture_output=True, check=True).stdout)
+            time.sleep(0.2)
+        return shots[-1]
+    finally:
+        program.terminate()
+        program.wait()
+
+
+server = Server(SITE)
+browser = Chromium(CHROMIUM, 800, 700)
+try:
+    browser.call('Target.setDiscoverTargets', discover=True)
+    window = start(browser)
+    tally.check('the window appears', True, window is not None)
+    if window is None:
+        print(browser.evaluate('document.body.innerText'))
+        sys.exit(tally.summary())
+    tally.check('at its size, one canvas pixel a CSS pixel',
+                (381, 496, 1.0), (round(window['width']), round(window['height']), window['ratio']))
+
+    # The drawing: what lies on the picture besides texts and boxes.
+    w, h = PLACES['window'][2:]
+    web = base64.b64decode(browser.evaluate(f'pralvixProbe.pixels(0, 0, {w}, {h})'))
+    texts = [box for name, box in PLACES.items() if name not in ('window', 'rolledup', 'Image1')]
+    ours = drawing(web, w, h, texts)
+    theirs = drawing(desktop_drawing(), w, h, texts)
+    differ = sum(a != b for a, b in zip(ours, theirs))
+    tally.check(f'the drawing ({len(ours)} pixels) equals the desktop program\'s', 0, differ)
+
+    browser.click(*at(window, 'CAL'))
+    tally.check('计算 gives 9.09Ω', '9.09Ω', copied_result(browser, window))
+
+    # R3 (2700) switched in: 10 // 100 // 2700.
+    browser.click(*at(window, 'Label3(2)'))
+    browser.click(*at(window, 'CAL'))
+    tally.check('a branch switches in', '9.06Ω', copied_result(browser, window))
+
+    # A typed value, and Enter from the keyboard: 4k7 // 100 // 2700.
+    browser.click(*at(window, 'Text1(0)'))
+    browser.key('a', 'KeyA', 65, modifiers=2)
+    browser.type_text('4k7')
+    browser.key('Enter', 'Enter', 13, text='\r')
+    tally.check('a typed value changes the result', '94.49Ω', copied_result(browser, window))
+
+    # Full-width digits, as an input method types them, and a tap on 计算.
+    browser.click(*at(window, 'Text1(0)'))
+    browser.key('a', 'KeyA', 65, modifiers=2)
+    browser.type_text('４７０')
+    browser.tap(*at(window, 'CAL'))
+    tally.check('full-width digits, and a tap computes', '78.95Ω', copied_result(browser, window))
+
+    # A bad value raises the error box, a window of its own; Enter closes it.
+    browser.click(*at(window, 'Text1(0)'))
+    browser.key('a', 'KeyA', 65, modifiers=2)
+    browser.type_text('abc')
+    browser.click(*at(window, 'CAL'))
+    titles = browser.wait_for('pralvixProbe.windows().length === 2 && pralvixProbe.titles()')
+    tally.check('a bad value raises the error box', True, bool(titles) and '错误' in ''.join(titles))
+    browser.key('Enter', 'Enter', 13, text='\r')
+    tally.check('Enter closes it', True,
+                browser.wait_for('pralvixProbe.windows().length === 1', timeout=10))
+
+    # A link opens a new page, and leaves this one as it was.
+    browser.take_events('Target.targetCreated')
+    browser.click(*at(window, 'Label8'))
+    deadline = time.monotonic() + 10
+    opened = []
+    while not opened and time.monotonic() < deadline:
+        opened = [t['targetInfo']['url'] for t in browser.take_events('Target.targetCreated')
+                  if t['targetInfo']['type'] == 'page']
+        time.sleep(0.1)
+    tally.check('《Morvane》 opens its page in a new tab', True,
+                bool(opened) and opened[0].endswith('searchname=Morvane'))
+    tally.check('the program stays in its page', True, browser.evaluate('pralvixProbe.main() !== null'))
+
+    # "-" leaves the way back: a button at the bottom of the page.
+    browser.click(*at(window, 'Label9'))
+    tally.check('"-" hides the window and shows a button for it', True,
+                browser.wait_for('!pralvixProbe.main() && pralvixProbe.shown("taskbar")', 10))
+    browser.evaluate('document.getElementById("restore").click()')
+    tally.check('the button brings it back', True,
+                bool(browser.wait_for('pralvixProbe.main() && !pralvixProbe.shown("taskbar")', 10)))
+
+    # "x" ends the program; the page says so and starts it again.
+    browser.click(*at(window, 'Label10'))
+    tally.check('"x" ends it, and the page says so', True,
+                browser.wait_for('pralvixProbe.shown("ended") && !pralvixProbe.shown("screen")', 10))
+    browser.evaluate('document.getElementById("restart").click()')
+    tally.check('"重新启动" starts it again', True,
+                bool(browser.wait_for('window.pralvixProbe && pralvixProbe.main()', 90)))
+finally:
+    browser.close()
+
+# A phone: narrower than the window, at device pixel ratios 1 to 3. The whole
+# window fits, and its canvas has a pixel for every device pixel (Qt drew it
+# at that size; nothing was stretched).
+for ratio in (1, 2, 3):
+    browser = Chromium(CHROMIUM, 800, 700)
+    try:
+        browser.call('Emulation.setDeviceMetricsOverride', width=320, height=640,
+                     deviceScaleFactor=ratio, mobile=True)
+        phone = start(browser)
+        tally.check(f'a 320-pixel screen at ratio {ratio} gets the whole window, drawn sharp',
+                    (True, True, float(ratio)),
+                    (phone is not None and phone['x'] >= 0 and phone['x'] + phone['width'] <= 320,
+                     phone is not None and phone['y'] >= 0 and phone['y'] + phone['height'] <= 640,
+                     phone and round(phone['ratio'], 2)))
+    finally:
+        browser.close()
+
+# A browser without WebAssembly is told so.
+browser = Chromium(CHROMIUM, 800, 700, extra_flags=['--js-flags=--noexpose_wasm'])
+try:
+    browser.call('Page.addScriptToEvaluateOnNewDocument', source=PROBE)
+    browser.navigate(server.url)
+    tally.check('a browser without WebAssembly is told why', True,
+                bool(browser.wait_for('window.pralvixProbe && pralvixProbe.shown("unsupported")', 30)))
+finally:
+    browser.close()
+    server.close()
+sys.exit(tally.summary())

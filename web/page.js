@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pralvix Studio
+'use strict';
+
+// Starts the program in this page and stands in for what a desktop gives it:
+// a task bar for the minimised window, and a word when it has ended (a
+// program in a page cannot end the page). The program's side is
+// ui/webpage.cpp.
+globalThis.pralvixPage = (() => {
+    // The window's size in CSS pixels at scale 1, and the room the page
+    // keeps around it.
+    const windowWidth = 381;
+    const windowHeight = 496;
+    const margin = 8;
+
+    const panels = ['loading', 'unsupported', 'failed', 'ended', 'screen'];
+    const element = id => document.getElementById(id);
+    let program = null;
+    let state = 'loading';
+
+    const show = panel => {
+        state = panel;
+        for (const id of panels)
+            element(id).hidden = id !== panel;
+        element('taskbar').hidden = true;
+    };
+
+    // On a screen narrower (or lower) than the window, the whole program is
+    // drawn smaller: Qt scales its own drawing into device pixels, so the
+    // text and the lines stay sharp at any device pixel ratio.
+    const scaleToFit = () => {
+        const screen = element('screen');
+        const width = screen.clientWidth || window.innerWidth;
+        const height = screen.clientHeight || window.innerHeight;
+        const scale = Math.min(1, (width - margin) / windowWidth, (height - margin) / windowHeight);
+        return Math.max(scale, 0.25).toFixed(3);
+    };
+
+    const fail = reason => {
+        element('reason').textContent = reason || '未知错误';
+        show('failed');
+    };
+
+    const start = async entry => {
+        if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+            show('unsupported');
+            return;
+        }
+        const screen = element('screen');
+        // Laid out (not shown) so that the scale can be measured.
+        screen.style.visibility = 'hidden';
+        screen.hidden = false;
+        const scale = scaleToFit();
+        try {
+            if (typeof qtLoad !== 'function' || typeof entry() !== 'function')
+                throw new Error('页面文件不全（qtloader.js 或程序的 .js 未能载入）');
+            program = await qtLoad({
+                qt: {
+                    containerElements: [screen],
+                    entryFunction: entry(),
+                    preload: ['fonts.json'],
+                    environment: { QT_SCALE_FACTOR: scale },
+                    onLoaded: () => {
+                        screen.style.visibility = '';
+                        show('screen');
+                    },
+                    onExit: exit => (exit.crashed ? fail(exit.text) : ended()),
+                },
+            });
+        } catch (error) {
+            fail(error && error.message ? error.message : String(error));
+        }
+    };
+
+    const ended = () => {
+        if (state === 'ended' || state === 'failed')
+            return;
+        show('ended');
+        element('restart').focus();
+    };
+
+    const minimised = () => {
+        element('taskbar').hidden = false;
+        element('restore').focus();
+    };
+
+    const restore = () => {
+        element('taskbar').hidden = true;
+        program?.restoreWindow();
+    };
+
+    window.addEventListener('DOMContentLoaded', () => {
+        element('restore').addEventListener('click', restore);
+        element('restart').addEventListener('click', () => location.reload());
+        element('retry').addEventListener('click', () => location.reload());
+    });
+
+    return { start, ended, minimised, restore };
+})();
