@@ -49,6 +49,6 @@ int main(int argc, char *argv[])
     title->setFont(songBold);
     title->move(10, 200);
 
-    window.show();
+    window.showNormal(); // as the program shows its window
     return QApplication::exec();
 }

@@ -64,9 +64,9 @@ window.pralvixProbe = {
         return btoa(out);
     },
     titles() {
-        return this.windows().map(w => (w.querySelector('.title') || {}).textContent || '');
+        return this.windows().map(w => (w.querySelector('.window-name') || {}).textContent || '');
     },
-    shown(id) { return !document.getElementById(id).hidden; },
+    shown(id) { const e = document.getElementById(id); return !!e && !e.hidden; },
 };
 """
 
@@ -108,7 +108,6 @@ class Chromium:
              f'--window-size={width},{height}', 'about:blank'],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.ids = itertools.count(1)
-        self.events = []
         port = self._port()
         targets = json.load(urllib.request.urlopen(f'http://127.0.0.1:{port}/json/list', timeout=10))
         page = next(t for t in targets if t['type'] == 'page')
@@ -139,8 +138,7 @@ class Chromium:
                 if 'error' in message:
                     raise ProtocolError(f'{method}: {message["error"]}')
                 return message.get('result', {})
-            if 'method' in message:
-                self.events.append(message)
+            # Events, and answers to calls given up on, are of no interest.
 
     def evaluate(self, expression, await_promise=False):
         result = self.call('Runtime.evaluate', expression=expression, returnByValue=True,
@@ -157,13 +155,6 @@ class Chromium:
             if value or time.monotonic() > deadline:
                 return value
             time.sleep(0.05)
-
-    def take_events(self, method):
-        """The events of that kind received so far, which are then forgotten."""
-        self.call('Runtime.evaluate', expression='0') # collects what has arrived
-        taken = [e['params'] for e in self.events if e['method'] == method]
-        self.events = [e for e in self.events if e['method'] != method]
-        return taken
 
     def navigate(self, url):
         self.call('Page.navigate', url=url)

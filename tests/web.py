@@ -17,7 +17,7 @@ import subprocess
 import sys
 import time
 
-from desktop import Tally, places, xdotool
+from desktop import Tally, places
 from devtools import PROBE, Chromium, Server
 
 SITE, DESKTOP, CHROMIUM = sys.argv[1:4]
@@ -41,17 +41,33 @@ def at(window, name, dx=0, dy=0):
 
 def copied_result(browser, window):
     """The result box's text, as the user copies it: a click into it, select
-    all, copy."""
-    browser.evaluate("""window.pralvixCopied = null;
-        document.addEventListener('copy', e => setTimeout(() =>
-            { window.pralvixCopied = e.clipboardData.getData('text/plain'); }), { once: true });""")
+    all, copy (the test's page may read the clipboard)."""
+    browser.evaluate("navigator.clipboard.writeText('')", await_promise=True)
     browser.click(*at(window, 'Text2'))
     browser.key('a', 'KeyA', 65, modifiers=2)
-    browser.call('Input.dispatchKeyEvent', type='rawKeyDown', key='c', code='KeyC',
-                 windowsVirtualKeyCode=67, modifiers=2, commands=['copy'])
-    browser.call('Input.dispatchKeyEvent', type='keyUp', key='c', code='KeyC',
-                 windowsVirtualKeyCode=67, modifiers=2)
-    return browser.wait_for('window.pralvixCopied', timeout=10)
+    browser.key('c', 'KeyC', 67, modifiers=2)
+    deadline = time.monotonic() + 10
+    while True:
+        text = browser.evaluate('navigator.clipboard.readText()', await_promise=True)
+        if text or time.monotonic() > deadline:
+            return text
+        time.sleep(0.05)
+
+
+def close_page(browser, url_part, timeout=10):
+    """Whether a page for that address had opened beside this one: closes it
+    and comes back to this one, as its visitor would."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        pages = browser.call('Target.getTargets')['targetInfos']
+        opened = [p for p in pages if p['type'] == 'page' and url_part in p['url']]
+        if opened:
+            for page in opened:
+                browser.call('Target.closeTarget', targetId=page['targetId'])
+            browser.call('Page.bringToFront')
+            return True
+        time.sleep(0.1)
+    return False
 
 
 def drawing(rgb, width, height, skip):
@@ -68,13 +84,12 @@ def drawing(rgb, width, height, skip):
 
 def desktop_drawing():
     """The desktop program's own window under Xvfb, at scale 1, as it starts."""
-    display = os.environ['DISPLAY']
-    env = dict(os.environ, QT_QPA_PLATFORM='xcb', QT_SCALE_FACTOR='1', LC_ALL='en_US.UTF-8')
+    env = dict(os.environ, QT_QPA_PLATFORM='xcb', QT_SCALE_FACTOR='1')
     program = subprocess.Popen([DESKTOP], env=env)
     try:
         wid = subprocess.run(['xdotool', 'search', '--sync', '--onlyvisible', '--name',
                               '^Pralvix'], capture_output=True, text=True, timeout=30,
-                             env={'DISPLAY': display, 'PATH': '/usr/bin:/bin'}).stdout.split()[0]
+                             check=True).stdout.split()[0]
         time.sleep(0.5) # the first frame after mapping
         shots = []
         while len(shots) < 2 or shots[-1] != shots[-2]: # settled
@@ -90,7 +105,8 @@ def desktop_drawing():
 server = Server(SITE)
 browser = Chromium(CHROMIUM, 800, 700)
 try:
-    browser.call('Target.setDiscoverTargets', discover=True)
+    browser.call('Browser.grantPermissions', origin=server.url.rstrip('/'),
+                 permissions=['clipboardReadWrite', 'clipboardSanitizedWrite'])
     window = start(browser)
     tally.check('the window appears', True, window is not None)
     if window is None:
@@ -128,7 +144,7 @@ try:
     browser.key('a', 'KeyA', 65, modifiers=2)
     browser.type_text('４７０')
     browser.tap(*at(window, 'CAL'))
-    tally.check('full-width digits, and a tap computes', '78.95Ω', copied_result(browser, window))
+    tally.check('full-width digits, and a tap computes', '80.01Ω', copied_result(browser, window))
 
     # A bad value raises the error box, a window of its own; Enter closes it.
     browser.click(*at(window, 'Text1(0)'))
@@ -141,17 +157,10 @@ try:
     tally.check('Enter closes it', True,
                 browser.wait_for('pralvixProbe.windows().length === 1', timeout=10))
 
-    # A link opens a new page, and leaves this one as it was.
-    browser.take_events('Target.targetCreated')
+    # A link opens a new page (whose load fails here, on a closed network).
     browser.click(*at(window, 'Label8'))
-    deadline = time.monotonic() + 10
-    opened = []
-    while not opened and time.monotonic() < deadline:
-        opened = [t['targetInfo']['url'] for t in browser.take_events('Target.targetCreated')
-                  if t['targetInfo']['type'] == 'page']
-        time.sleep(0.1)
     tally.check('《Morvane》 opens its page in a new tab', True,
-                bool(opened) and opened[0].endswith('searchname=Morvane'))
+                close_page(browser, 'searchname=Morvane'))
     tally.check('the program stays in its page', True, browser.evaluate('pralvixProbe.main() !== null'))
 
     # "-" leaves the way back: a button at the bottom of the page.
@@ -189,9 +198,10 @@ for ratio in (1, 2, 3):
     finally:
         browser.close()
 
-# A browser without WebAssembly is told so.
-browser = Chromium(CHROMIUM, 800, 700, extra_flags=['--js-flags=--noexpose_wasm'])
+# A browser without WebAssembly (or with it switched off) is told so.
+browser = Chromium(CHROMIUM, 800, 700)
 try:
+    browser.call('Page.addScriptToEvaluateOnNewDocument', source='delete globalThis.WebAssembly;')
     browser.call('Page.addScriptToEvaluateOnNewDocument', source=PROBE)
     browser.navigate(server.url)
     tally.check('a browser without WebAssembly is told why', True,

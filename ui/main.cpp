@@ -32,6 +32,8 @@ int main(int argc, char *argv[])
 #ifdef Q_OS_WASM
     webpage::watch(&window);
 #endif
-    window.show();
+    // Not show(): where the platform shows a top-level window full screen by
+    // default (Qt for WebAssembly), the window would lose its designed size.
+    window.showNormal();
     return QApplication::exec();
 }

@@ -35,7 +35,7 @@ void tellPage(const char *what)
 void restoreWindow()
 {
     if (QWidget *window = watchedWindow()) {
-        window->show();
+        window->showNormal(); // as main() first showed it
         window->raise();
         window->activateWindow();
     }

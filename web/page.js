@@ -54,7 +54,7 @@ globalThis.pralvixPage = (() => {
         try {
             if (typeof qtLoad !== 'function' || typeof entry() !== 'function')
                 throw new Error('页面文件不全（qtloader.js 或程序的 .js 未能载入）');
-            program = await qtLoad({
+            await qtLoad({
                 qt: {
                     containerElements: [screen],
                     entryFunction: entry(),
@@ -66,6 +66,9 @@ globalThis.pralvixPage = (() => {
                     },
                     onExit: exit => (exit.crashed ? fail(exit.text) : ended()),
                 },
+                // The program itself: qtLoad() resolves to nothing once main()
+                // has handed its event loop to the browser.
+                preRun: [instance => { program = instance; }],
             });
         } catch (error) {
             fail(error && error.message ? error.message : String(error));
