@@ -163,6 +163,24 @@ try:
                 close_page(browser, 'searchname=Morvane'))
     tally.check('the program stays in its page', True, browser.evaluate('pralvixProbe.main() !== null'))
 
+    # The title strip drags the window; "+" rolls it up to the strip and down.
+    x, y = window['x'] + 100, window['y'] + 18
+    browser.mouse('mouseMoved', x, y)
+    browser.mouse('mousePressed', x, y, buttons=1, button='left', count=1)
+    for step in range(1, 11):
+        browser.mouse('mouseMoved', x + 4 * step, y + 3 * step, buttons=1)
+    browser.mouse('mouseReleased', x + 40, y + 30, button='left', count=1)
+    moved = browser.wait_for('pralvixProbe.main()', 10)
+    tally.check('the title strip drags the window', (40, 30),
+                moved and (round(moved['x'] - window['x']), round(moved['y'] - window['y'])))
+    window = moved or window
+    height = 'pralvixProbe.windows()[0].getBoundingClientRect().height'
+    browser.click(*at(window, 'Label1'))
+    tally.check('"+" rolls it up to its strip', PLACES['rolledup'][3],
+                browser.wait_for(f'{height} < 100 && {height}', 10))
+    browser.click(*at(window, 'Label1'))
+    tally.check('and down again', PLACES['window'][3], browser.wait_for(f'{height} > 100 && {height}', 10))
+
     # "-" leaves the way back: a button at the bottom of the page.
     browser.click(*at(window, 'Label9'))
     tally.check('"-" hides the window and shows a button for it', True,
