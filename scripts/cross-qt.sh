@@ -27,12 +27,13 @@ cross_qt_prefix() {
     echo "${XDG_CACHE_HOME:-$HOME/.cache}/pralvix/qt-${version%%+*}-$name-$key"
 }
 
-# build_cross_qt NAME PREFIX CONFIGURE-ARGUMENT...: builds Debian's qt6-base
-# source of the installed host Qt into PREFIX. An interrupted build goes on
-# where it stopped; the work folder goes once the Qt is installed.
+# build_cross_qt NAME PREFIX PREPARE CONFIGURE-ARGUMENT...: builds Debian's
+# qt6-base source of the installed host Qt into PREFIX, after the function
+# PREPARE (or : for none) has had the source folder. An interrupted build
+# goes on where it stopped; the work folder goes once the Qt is installed.
 build_cross_qt() {
-    local name=$1 prefix=$2 work version
-    shift 2
+    local name=$1 prefix=$2 prepare=$3 work version
+    shift 3
     work="$prefix.work"
     version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
     mkdir -p "$work/src" "$prefix"
@@ -41,6 +42,7 @@ build_cross_qt() {
         rm -rf "$work/src"
         mkdir -p "$work/src"
         fetch_qt_source "$work/src" "$version"
+        "$prepare" "$work/src/qtbase"
     fi
     mkdir -p "$work/build"
     if [ ! -f "$work/build/build.ninja" ]; then

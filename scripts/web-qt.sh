@@ -22,14 +22,23 @@ WEB_QT_OPTIONS=(-platform wasm-emscripten -release -static -nomake examples -nom
     -qt-doubleconversion -no-icu -no-dbus -no-feature-sql -no-feature-network -no-feature-xml
     -no-feature-printsupport -no-feature-concurrent -no-feature-jpeg -no-feature-gif
     -no-feature-imageformat_ppm -no-feature-imageformat_xbm -no-feature-testlib
-    -no-warnings-are-errors)
+    -no-warnings-are-errors -optimize-size)
+
+# Qt links two DejaVu faces into every page as its fallback (1 MB, a fifth of
+# the download); the page carries the faces the program shows, so they go.
+# Qt skips a face it cannot read.
+WEB_QT_SOURCE_CHANGE="DejaVu fallback faces emptied"
+prepare_web_qt_source() {
+    : >"$1/src/3rdparty/wasm/DejaVuSans.ttf"
+    : >"$1/src/3rdparty/wasm/DejaVuSansMono.ttf"
+}
 
 web_qt_prefix() {
     if [ -n "${PRALVIX_WEB_QT:-}" ]; then
         echo "$PRALVIX_WEB_QT"
         return
     fi
-    cross_qt_prefix wasm "${WEB_QT_OPTIONS[@]}"
+    cross_qt_prefix wasm "${WEB_QT_OPTIONS[@]}" "$WEB_QT_SOURCE_CHANGE"
 }
 
 web_qt_ready() {
@@ -52,7 +61,7 @@ web_emsdk() {
 build_web_qt() {
     EMSDK=$(web_emsdk)
     export EMSDK
-    build_cross_qt Web "$(web_qt_prefix)" "${WEB_QT_OPTIONS[@]}" \
+    build_cross_qt Web "$(web_qt_prefix)" prepare_web_qt_source "${WEB_QT_OPTIONS[@]}" \
         -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$EMSCRIPTEN_TOOLCHAIN" \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 }

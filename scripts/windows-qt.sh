@@ -37,7 +37,7 @@ build_windows_qt() {
     # that built it.
     mkdir -p "$prefix"
     cp "$ROOT/cmake/mingw-w64-x86_64.cmake" "$prefix/mingw-w64-x86_64.cmake"
-    build_cross_qt Windows "$prefix" -xplatform win32-g++ "${WINDOWS_QT_OPTIONS[@]}" \
+    build_cross_qt Windows "$prefix" : -xplatform win32-g++ "${WINDOWS_QT_OPTIONS[@]}" \
         -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 }

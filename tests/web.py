@@ -124,6 +124,13 @@ try:
     differ = sum(a != b for a, b in zip(ours, theirs))
     tally.check(f'the drawing ({len(ours)} pixels) equals the desktop program\'s', 0, differ)
 
+    # Hover: the status line says what 计算 does.
+    status = 'pralvixProbe.pixels({}, {}, {}, {})'.format(*PLACES['lblinfo'])
+    before = browser.evaluate(status)
+    browser.mouse('mouseMoved', *at(window, 'CAL'))
+    tally.check('hovering over 计算 writes the status line', True,
+                bool(browser.wait_for(f'{status} !== {before!r}', 10)))
+
     browser.click(*at(window, 'CAL'))
     tally.check('计算 gives 9.09Ω', '9.09Ω', copied_result(browser, window))
 
@@ -181,21 +188,19 @@ try:
     browser.click(*at(window, 'Label1'))
     tally.check('and down again', PLACES['window'][3], browser.wait_for(f'{height} > 100 && {height}', 10))
 
-    # "-" leaves the way back: a button at the bottom of the page.
-    browser.click(*at(window, 'Label9'))
-    tally.check('"-" hides the window and shows a button for it', True,
-                browser.wait_for('!pralvixProbe.main() && pralvixProbe.shown("taskbar")', 10))
-    browser.evaluate('document.getElementById("restore").click()')
-    tally.check('the button brings it back', True,
-                bool(browser.wait_for('pralvixProbe.main() && !pralvixProbe.shown("taskbar")', 10)))
-
-    # "x" ends the program; the page says so and starts it again.
-    browser.click(*at(window, 'Label10'))
-    tally.check('"x" ends it, and the page says so', True,
-                browser.wait_for('pralvixProbe.shown("ended") && !pralvixProbe.shown("screen")', 10))
-    browser.evaluate('document.getElementById("restart").click()')
-    tally.check('"重新启动" starts it again', True,
-                bool(browser.wait_for('window.pralvixProbe && pralvixProbe.main()', 90)))
+    # What the page gives in place of a task bar and an end of the process:
+    # "-" hides the window behind a button at the bottom of the page; "x" ends
+    # the program, and the page says so and starts it anew.
+    for name, element, after, button, again in (
+            ('"-"', 'Label9', '!pralvixProbe.main() && pralvixProbe.shown("taskbar")', 'restore',
+             'pralvixProbe.main() && !pralvixProbe.shown("taskbar")'),
+            ('"x"', 'Label10', 'pralvixProbe.shown("ended") && !pralvixProbe.shown("screen")',
+             'restart', 'window.pralvixProbe && pralvixProbe.main()')):
+        browser.click(*at(window, element))
+        tally.check(f'{name} leaves the page its button "{button}"', True,
+                    browser.wait_for(after, 10))
+        browser.evaluate(f'document.getElementById("{button}").click()')
+        tally.check(f'"{button}" brings the window back', True, bool(browser.wait_for(again, 90)))
 finally:
     browser.close()
 

@@ -52,8 +52,10 @@ namespace webpage {
 
 void loadFonts()
 {
+    // Every file there is a face. No name filter: in WebAssembly, matching
+    // one costs a noticeable part of the start-up (70 ms in Chromium).
     const QDir dir(QString::fromUtf16(kFontDir));
-    for (const QString &name : dir.entryList({QStringLiteral("*.otf")}, QDir::Files))
+    for (const QString &name : dir.entryList(QDir::Files))
         QFontDatabase::addApplicationFont(dir.filePath(name));
 }
 
