@@ -146,12 +146,13 @@ try:
     browser.key('Enter', 'Enter', 13, text='\r')
     tally.check('a typed value changes the result', '94.49Ω', copied_result(browser, window))
 
-    # Full-width digits, as an input method types them, and a tap on 计算.
-    browser.click(*at(window, 'Text1(0)'))
+    # Tab from the result to the first box; full-width digits, as an input
+    # method types them; a tap on 计算.
+    browser.key('Tab', 'Tab', 9)
     browser.key('a', 'KeyA', 65, modifiers=2)
     browser.type_text('４７０')
     browser.tap(*at(window, 'CAL'))
-    tally.check('full-width digits, and a tap computes', '80.01Ω', copied_result(browser, window))
+    tally.check('Tab, full-width digits, and a tap computes', '80.01Ω', copied_result(browser, window))
 
     # A bad value raises the error box, a window of its own; Enter closes it.
     browser.click(*at(window, 'Text1(0)'))
@@ -187,6 +188,22 @@ try:
                 browser.wait_for(f'{height} < 100 && {height}', 10))
     browser.click(*at(window, 'Label1'))
     tally.check('and down again', PLACES['window'][3], browser.wait_for(f'{height} > 100 && {height}', 10))
+
+    # Qt's mirror of the window for screen readers (switched on by its hidden
+    # button) takes names and values as HTML: what the user types must stay
+    # text there, never become markup or script.
+    browser.evaluate("""pralvixProbe.windows()[0]
+        .querySelector('button.hidden-visually-read-by-screen-reader').click()""")
+    typed = '<img src=x onerror="window.pralvixInjected=1">'
+    browser.click(*at(window, 'Text1(0)'))
+    browser.key('a', 'KeyA', 65, modifiers=2)
+    browser.type_text(typed)
+    mirrored = browser.wait_for(f"""[...pralvixProbe.windows()[0]
+        .querySelectorAll('.qt-window-a11y-container *')]
+        .some(e => e.textContent === {typed!r})""", 10)
+    tally.check('typed markup reaches a screen reader as the text typed', (True, None, 0),
+                (mirrored, browser.evaluate('window.pralvixInjected'),
+                 browser.evaluate('pralvixProbe.windows()[0].querySelectorAll("img[src=x]").length')))
 
     # What the page gives in place of a task bar and an end of the process:
     # "-" hides the window behind a button at the bottom of the page; "x" ends

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #include "labelaccessible.h"
 
+#include "accessibletext.h"
+
 #include "label.h"
 
 #include <QCheckBox>
@@ -51,7 +53,8 @@ QString LabelAccessible::text(QAccessible::Text t) const
 {
     switch (t) {
     case QAccessible::Name:
-        return label()->accessibleName().isEmpty() ? label()->text() : label()->accessibleName();
+        return label()->accessibleName().isEmpty() ? typedTextForScreenReader(label()->text())
+                                                   : label()->accessibleName();
     case QAccessible::Description:
         return label()->description();
     default:

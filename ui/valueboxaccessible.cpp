@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #include "valueboxaccessible.h"
 
+#include "accessibletext.h"
+
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
@@ -115,7 +117,7 @@ QAccessible::State ValueBoxAccessible::state() const
 QString ValueBoxAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
-        return box()->text();
+        return typedTextForScreenReader(box()->text());
     return QAccessibleWidget::text(t);
 }
 
