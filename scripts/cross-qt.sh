@@ -50,7 +50,7 @@ build_cross_qt() {
         (cd "$work/build" && "$work/src/qtbase/configure" -prefix "$prefix" \
             -qt-host-path /usr "$@")
     fi
-    echo "== $name Qt: building (an hour or more on 2 cores; an interrupted build goes on)"
+    echo "== $name Qt: building (15 to 60 minutes on 2 cores; an interrupted build goes on)"
     cmake --build "$work/build" --parallel "$(jobs)"
     cmake --install "$work/build"
     rm -rf "$work"

@@ -75,6 +75,11 @@ build_web_site() {
     PRALVIX_WEB_QT=$(web_qt_prefix)
     export EMSDK PRALVIX_WEB_QT
     use_commit_time
+    # A build against another Qt starts afresh: CMake keeps the Qt it found.
+    if [ -f "$dir/CMakeCache.txt" ] \
+        && ! grep -qx "Qt6_DIR:PATH=$PRALVIX_WEB_QT/lib/cmake/Qt6" "$dir/CMakeCache.txt"; then
+        rm -rf "$dir"
+    fi
     (cd "$ROOT" && cmake --preset web \
         -DPRALVIX_QT_SOURCE="https://snapshot.debian.org/package/qt6-base/${version//+/%2B}/" \
         && cmake --build --preset web --parallel "$(jobs)")

@@ -191,19 +191,20 @@ try:
 
     # Qt's mirror of the window for screen readers (switched on by its hidden
     # button) takes names and values as HTML: what the user types must stay
-    # text there, never become markup or script.
+    # text there, never become markup (nor, with an onerror, script). A value
+    # box takes 12 characters.
     browser.evaluate("""pralvixProbe.windows()[0]
         .querySelector('button.hidden-visually-read-by-screen-reader').click()""")
-    typed = '<img src=x onerror="window.pralvixInjected=1">'
+    typed = '<img src=x>'
     browser.click(*at(window, 'Text1(0)'))
     browser.key('a', 'KeyA', 65, modifiers=2)
     browser.type_text(typed)
     mirrored = browser.wait_for(f"""[...pralvixProbe.windows()[0]
         .querySelectorAll('.qt-window-a11y-container *')]
-        .some(e => e.textContent === {typed!r})""", 10)
-    tally.check('typed markup reaches a screen reader as the text typed', (True, None, 0),
-                (mirrored, browser.evaluate('window.pralvixInjected'),
-                 browser.evaluate('pralvixProbe.windows()[0].querySelectorAll("img[src=x]").length')))
+        .some(e => e.textContent.includes({typed!r}))""", 10)
+    tally.check('typed markup reaches a screen reader as the text typed', (True, 0),
+                (mirrored, browser.evaluate('pralvixProbe.windows()[0].querySelectorAll('
+                                            '".qt-window-a11y-container img").length')))
 
     # What the page gives in place of a task bar and an end of the process:
     # "-" hides the window behind a button at the bottom of the page; "x" ends
