@@ -82,8 +82,8 @@ Label::Ink Label::ink() const
         return m_ink;
     const int em = this->em();
     const int baseline = 2 * em;
-    QImage canvas(int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text()))) + 2 * em, 4 * em,
-                  QImage::Format_ARGB32_Premultiplied);
+    const qreal advance = QFontMetricsF(font()).horizontalAdvance(text());
+    QImage canvas(int(std::ceil(advance)) + 2 * em, 4 * em, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     {
         QPainter painter(&canvas);
@@ -106,7 +106,7 @@ Label::Ink Label::ink() const
             bottom = y;
         }
     }
-    m_ink = {text(), font(), std::max(baselineInEm(), baseline - top),
+    m_ink = {text(), font(), advance, std::max(baselineInEm(), baseline - top),
              std::max(0, bottom + 1 - baseline)};
     return m_ink;
 }
@@ -130,9 +130,11 @@ QSize Label::sizeHint() const
 {
     if (text().isEmpty())
         return QLabel::sizeHint(); // a picture
-    // What the caption takes as drawn here: its advance, and one line's height.
-    const QFontMetricsF metrics(font());
-    return QSize(int(std::ceil(metrics.horizontalAdvance(text()))), textHeight());
+    // What the caption takes as drawn here: its advance, and one line's
+    // height, both measured once for a caption and font (shaping the text
+    // anew on every call was a tenth of the start-up in a browser).
+    const Ink measured = ink();
+    return QSize(int(std::ceil(measured.advance)), measured.above + measured.below);
 }
 
 QStringList Label::lines() const

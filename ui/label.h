@@ -78,6 +78,7 @@ private:
     {
         QString text;
         QFont font;
+        qreal advance = 0; // the caption's width
         int above = 0;
         int below = 0;
     };
