@@ -36,28 +36,29 @@ window.pralvixProbe = {
             .filter(w => w.style.display !== 'none');
     },
     canvasOf(w) { return w.querySelector('canvas.qt-window-content'); },
+    // The program's window's canvas: the one of the window's proportions
+    // (a rolled-up or hidden window has none).
+    mainCanvas() {
+        return this.windows().map(w => this.canvasOf(w)).find(canvas => canvas.width > 0 &&
+            Math.abs(canvas.width / canvas.height - 381 / 496) < 0.01);
+    },
     // The program's window once it has drawn: where it lies in the page (CSS
     // pixels), and its canvas's pixels per CSS pixel.
     main() {
-        for (const w of this.windows()) {
-            const canvas = this.canvasOf(w);
-            const box = canvas.getBoundingClientRect();
-            if (Math.abs(box.width / box.height - 381 / 496) > 0.01 || canvas.width === 0)
-                continue;
-            const c = canvas.getContext('2d');
-            const centre = c.getImageData(canvas.width >> 1, canvas.height >> 1, 1, 1).data;
-            if (centre[3] === 0)
-                return null; // not drawn yet
-            return { x: box.left, y: box.top, width: box.width, height: box.height,
-                     ratio: canvas.width / box.width, dpr: window.devicePixelRatio };
-        }
-        return null;
+        const canvas = this.mainCanvas();
+        if (!canvas)
+            return null;
+        const centre = canvas.getContext('2d')
+            .getImageData(canvas.width >> 1, canvas.height >> 1, 1, 1).data;
+        if (centre[3] === 0)
+            return null; // not drawn yet
+        const box = canvas.getBoundingClientRect();
+        return { x: box.left, y: box.top, width: box.width, height: box.height,
+                 ratio: canvas.width / box.width, dpr: window.devicePixelRatio };
     },
     // Pixels of the main window's canvas, as base64 RGB.
     pixels(x, y, w, h) {
-        const canvas = this.canvasOf(this.windows().find(w => this.canvasOf(w).width > 0 &&
-            Math.abs(this.canvasOf(w).width / this.canvasOf(w).height - 381 / 496) < 0.01));
-        const data = canvas.getContext('2d').getImageData(x, y, w, h).data;
+        const data = this.mainCanvas().getContext('2d').getImageData(x, y, w, h).data;
         let out = '';
         for (let i = 0; i < data.length; i += 4)
             out += String.fromCharCode(data[i], data[i + 1], data[i + 2]);
