@@ -21,6 +21,8 @@ private Q_SLOTS:
     void cleanup() { m_fixture.close(); }
 
     void windowAtStartUp();
+    void startPosition_data();
+    void startPosition();
     void slotsAtStartUp();
     void stacking_data();
     void stacking();
@@ -58,16 +60,42 @@ void TestMainWindow::windowAtStartUp()
     QVERIFY(ui.CAL->isVisible());
     QVERIFY(ui.Shape2->isHidden());
 
-    // Centred on its screen, so the whole window, 关闭 included, is on it.
-    const QRect screen = window.screen()->geometry();
-    QCOMPARE(window.geometry().center(), screen.center());
-    QVERIFY(screen.contains(window.geometry()));
+    // Centred on its screen where the screen holds it (the Windows suite's
+    // minimal platform has a 240×320 one), else from the screen's corner.
+    const QRect screen = window.screen()->availableGeometry();
+    QVERIFY(screen.contains(window.geometry().topLeft()));
+    if (screen.width() >= window.width() && screen.height() >= window.height()) {
+        QCOMPARE(window.geometry().center(), screen.center());
+        QVERIFY(screen.contains(window.geometry()));
+    }
 
     // The icon is the hand pointer picture, not the program's icon.
     const QImage icon = window.windowIcon().pixmap(32, 32).toImage();
     const QImage hand = ui.Label3[0]->cursor().pixmap().toImage();
     QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32),
              hand.convertToFormat(QImage::Format_ARGB32));
+}
+
+void TestMainWindow::startPosition_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("expected");
+    // The window is 381×496.
+    QTest::newRow("large screen: centred") << QRect(0, 0, 1024, 768) << QPoint(321, 136);
+    QTest::newRow("second screen, task bar above")
+        << QRect(1920, 40, 1280, 984) << QPoint(2369, 284);
+    QTest::newRow("exactly its size") << QRect(0, 0, 381, 496) << QPoint(0, 0);
+    QTest::newRow("too low: strip at the top") << QRect(0, 0, 1366, 432) << QPoint(492, 0);
+    QTest::newRow("too narrow: left edge") << QRect(0, 0, 360, 640) << QPoint(0, 72);
+    QTest::newRow("smaller both ways, offset")
+        << QRect(100, 50, 240, 320) << QPoint(100, 50);
+}
+
+void TestMainWindow::startPosition()
+{
+    QFETCH(QRect, available);
+    QFETCH(QPoint, expected);
+    QCOMPARE(::startPosition(available, QSize(381, 496)), expected);
 }
 
 void TestMainWindow::slotsAtStartUp()

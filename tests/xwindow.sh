@@ -18,7 +18,9 @@ caption="Pralvix${PRALVIX_VERSION:?CTest sets the version}" # how the window's t
 
 place() { # place NAME: the element's "LEFT TOP WIDTH HEIGHT" in the window, in pixels
     local found
-    found=$(awk -v n="$1" '$1 == n { print $2, $3, $4, $5 }' "${PRALVIX_PLACES:?CTest sets it}")
+    # A Windows build's places program writes its lines with CR LF.
+    found=$(awk -v n="$1" '{ sub(/\r$/, "") } $1 == n { print $2, $3, $4, $5 }' \
+        "${PRALVIX_PLACES:?CTest sets it}")
     [ -n "$found" ] || { echo "no place for $1 in $PRALVIX_PLACES" >&2; return 1; }
     echo "$found"
 }

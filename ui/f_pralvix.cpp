@@ -24,6 +24,8 @@
 #include <QShortcut>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 // The classic "Screen.MousePointer = default": no application-wide override.
@@ -60,9 +62,16 @@ f_Pralvix::f_Pralvix(QWidget *parent)
     Form_Load();
     connect(m_scaleWatcher, &ScaleWatcher::scaleChanged, this, &f_Pralvix::applyPictureScale);
 
-    // Centred on the screen; where the window system places windows, it does.
+    // Where the window system places windows, it does.
     if (const QScreen *screen = this->screen(); screen && !windowSystemPlacesWindows())
-        move(screen->geometry().center() - rect().center());
+        move(startPosition(screen->availableGeometry(), size()));
+}
+
+QPoint startPosition(const QRect &available, const QSize &window)
+{
+    QRect placed(QPoint(), window);
+    placed.moveCenter(available.center());
+    return {std::max(placed.left(), available.left()), std::max(placed.top(), available.top())};
 }
 
 void f_Pralvix::connectHandlers()
