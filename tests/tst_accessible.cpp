@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QDesktopServices>
+#include <QLineEdit>
 #include <QTest>
 #include <QUrl>
 
@@ -36,7 +37,8 @@ private Q_SLOTS:
     void valueText();
     void everyTextQueryEnds_data();
     void everyTextQueryEnds();
-    void editingKeepsTheBoxLimit();
+    void editingFollowsTypingRules_data();
+    void editingFollowsTypingRules();
     void openBranchesNameTheirBoxes();
     void changesAreAnnounced_data();
     void changesAreAnnounced();
@@ -46,11 +48,12 @@ private Q_SLOTS:
 private:
     QAccessibleInterface *interfaceOf(const QString &element);
     QAccessibleTextInterface *textOf(int slot, const QString &value);
-    QString announced();
+    QString notification();
     QAccessibleActionInterface *actionsOf(const QString &element);
 
     WindowFixture m_fixture;
     QList<QUrl> m_opened;
+    QStringList m_said; // announced since the test began, in order
 };
 
 void TestAccessible::initTestCase()
@@ -62,11 +65,28 @@ void TestAccessible::init()
 {
     m_fixture.open();
     m_opened.clear();
+    m_said.clear();
+    auto *layer = m_fixture.window().findChild<ScreenReaderSupport *>();
+    QVERIFY(layer);
+    connect(layer, &ScreenReaderSupport::announced, this,
+            [this](const QString &message) { m_said.append(message); });
 }
 
 void TestAccessible::cleanup()
 {
     m_fixture.close();
+}
+
+// The window's notification object, where it has one, and what it says.
+QString TestAccessible::notification()
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&m_fixture.window());
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface *child = window->child(i);
+        if (child->role() == QAccessible::Notification && !child->state().invisible)
+            return child->text(QAccessible::Name);
+    }
+    return {};
 }
 
 QAccessibleInterface *TestAccessible::interfaceOf(const QString &element)
@@ -218,19 +238,6 @@ QAccessibleTextInterface *TestAccessible::textOf(int slot, const QString &value)
     return iface ? iface->textInterface() : nullptr;
 }
 
-// What the window last said to a screen reader without moving the focus:
-// the name of its notification, while it shows.
-QString TestAccessible::announced()
-{
-    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&m_fixture.window());
-    for (int i = 0; i < window->childCount(); ++i) {
-        QAccessibleInterface *child = window->child(i);
-        if (child->role() == QAccessible::Notification && !child->state().invisible)
-            return child->text(QAccessible::Name);
-    }
-    return {};
-}
-
 void TestAccessible::valueText_data()
 {
     // What a screen reader reads of a value by character, word and line; the
@@ -339,21 +346,68 @@ void TestAccessible::everyTextQueryEnds()
     }
 }
 
-void TestAccessible::editingKeepsTheBoxLimit()
+void TestAccessible::editingFollowsTypingRules_data()
 {
-    QAccessibleInterface *iface = interfaceOf(m_fixture.ui().Text1[0]->objectName());
+    // R1 holds "10"; what a screen reader's edit leaves in the box. A text
+    // longer than the box takes is refused whole, never cut, as typing it
+    // would be; so is any edit of a read-only box. The result box, which the
+    // user may type into, has no limit.
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    const QString r1 = u"Text1(0)"_s;
+    QTest::newRow("insert") << r1 << false << u"insert"_s << 2 << 2 << u"0"_s << u"100"_s;
+    QTest::newRow("insert past the limit")
+        << r1 << false << u"insert"_s << 2 << 2 << u"0123456789x"_s << u"10"_s;
+    QTest::newRow("replace") << r1 << false << u"replace"_s << 0 << 2 << u"4k7"_s << u"4k7"_s;
+    QTest::newRow("delete") << r1 << false << u"delete"_s << 1 << 2 << QString() << u"1"_s;
+    QTest::newRow("out of range") << r1 << false << u"delete"_s << 1 << 5 << QString()
+                                  << u"10"_s;
+    QTest::newRow("whole value") << r1 << false << u"value"_s << 0 << 0 << u"2k2"_s << u"2k2"_s;
+    QTest::newRow("whole value, twelve characters")
+        << r1 << false << u"value"_s << 0 << 0 << u"123456789012"_s << u"123456789012"_s;
+    QTest::newRow("whole value past the limit")
+        << r1 << false << u"value"_s << 0 << 0 << u"1234567890123"_s << u"10"_s;
+    QTest::newRow("whole value of a read-only box")
+        << r1 << true << u"value"_s << 0 << 0 << u"2k2"_s << u"10"_s;
+    QTest::newRow("whole value of the result box")
+        << u"Text2"_s << false << u"value"_s << 0 << 0 << u"1234567890123Ω"_s
+        << u"1234567890123Ω"_s;
+}
+
+void TestAccessible::editingFollowsTypingRules()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, edit);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    const Elements &ui = m_fixture.ui();
+    if (box == u"Text2")
+        QTest::mouseClick(m_fixture.handle(), Qt::LeftButton, {}, centreOf(ui.CAL));
+    auto *target = m_fixture.window().findChild<QLineEdit *>(box);
+    target->setReadOnly(readOnly);
+    QAccessibleInterface *iface = interfaceOf(box);
     QAccessibleEditableTextInterface *editing = iface->editableTextInterface();
     QVERIFY(editing);
-    editing->insertText(2, u"0"_s);
-    QCOMPARE(m_fixture.ui().Text1[0]->text(), u"100"_s);
-    QCOMPARE(m_fixture.ui().Label2->text(), u"100// 100"_s); // the formula line follows
-    // A text longer than the box takes is refused whole, never cut.
-    editing->insertText(3, u"0123456789"_s);
-    QCOMPARE(m_fixture.ui().Text1[0]->text(), u"100"_s);
-    editing->replaceText(0, 3, u"4k7"_s);
-    QCOMPARE(m_fixture.ui().Text1[0]->text(), u"4k7"_s);
-    editing->deleteText(1, 3);
-    QCOMPARE(m_fixture.ui().Text1[0]->text(), u"4"_s);
+    if (edit == u"insert")
+        editing->insertText(start, text);
+    else if (edit == u"replace")
+        editing->replaceText(start, end, text);
+    else if (edit == u"delete")
+        editing->deleteText(start, end);
+    else
+        iface->setText(QAccessible::Value, text);
+    QCOMPARE(target->text(), expected);
+    QCOMPARE(iface->text(QAccessible::Value), expected);
+    if (target == ui.Text1[0] && expected != u"10") // the formula line follows
+        QCOMPARE(ui.Label2->text(), expected + u"// 100"_s);
 }
 
 void TestAccessible::openBranchesNameTheirBoxes()
@@ -372,25 +426,46 @@ void TestAccessible::openBranchesNameTheirBoxes()
 
 void TestAccessible::changesAreAnnounced_data()
 {
+    // Each change is said once; each computation is, the same result again
+    // too. A failure is said by its error box, not announced.
     QTest::addColumn<QString>("change");
-    QTest::addColumn<QString>("said");
-    QTest::newRow("R3 switched in") << u"click R3"_s << u"R3 已接通"_s;
-    QTest::newRow("R1 switched out") << u"click R1"_s << u"R1 已断开"_s;
-    QTest::newRow("a result") << u"compute"_s << u"9.09Ω"_s;
-    QTest::newRow("an open circuit") << u"open all, compute"_s << u"无穷大（开路）"_s;
-    QTest::newRow("zero") << u"zero, compute"_s << u"电阻为零。"_s;
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("R3 switched in") << u"click R3"_s << QStringList{u"R3 已接通"_s};
+    QTest::newRow("R1 switched out") << u"click R1"_s << QStringList{u"R1 已断开"_s};
+    QTest::newRow("Alt+3") << u"Alt+3"_s << QStringList{u"R3 已接通"_s};
+    QTest::newRow("a result") << u"compute"_s << QStringList{u"9.09Ω"_s};
+    QTest::newRow("Enter twice") << u"Enter, Enter"_s << QStringList{u"9.09Ω"_s, u"9.09Ω"_s};
+    QTest::newRow("a new value, Enter again")
+        << u"Enter, 4k7, Enter"_s << QStringList{u"9.09Ω"_s, u"9.98Ω"_s};
+    QTest::newRow("an open circuit") << u"open all, compute"_s
+                                     << QStringList{u"R1 已断开"_s, u"R2 已断开"_s,
+                                                    u"无穷大（开路）"_s};
+    QTest::newRow("zero") << u"zero, compute"_s << QStringList{u"电阻为零。"_s};
+    QTest::newRow("typing alone") << u"type"_s << QStringList{};
 }
 
 void TestAccessible::changesAreAnnounced()
 {
     QFETCH(QString, change);
-    QFETCH(QString, said);
+    QFETCH(QStringList, said);
     const Elements &ui = m_fixture.ui();
-    QVERIFY(announced().isEmpty()); // nothing at start-up but the focus
+    QVERIFY(m_said.isEmpty()); // nothing at start-up but the focus
+    const auto enter = [&] { QTest::keyClick(ui.Text1[1], Qt::Key_Return); };
     if (change == u"click R3") {
         QTest::mouseClick(m_fixture.handle(), Qt::LeftButton, {}, centreOf(ui.Label3[2]));
     } else if (change == u"click R1") {
         QTest::mouseClick(m_fixture.handle(), Qt::LeftButton, {}, centreOf(ui.Label3[0]));
+    } else if (change == u"Alt+3") {
+        QTest::keyClick(ui.Text1[0], Qt::Key_3, Qt::AltModifier);
+    } else if (change == u"Enter, Enter") {
+        enter();
+        enter();
+    } else if (change == u"Enter, 4k7, Enter") {
+        enter();
+        ui.Text1[1]->setText(u"4k7"_s);
+        enter();
+    } else if (change == u"type") {
+        QTest::keyClicks(ui.Text1[0], u"0"_s);
     } else {
         if (change.startsWith(u"open all")) {
             ui.Check1[0]->setChecked(false);
@@ -400,7 +475,11 @@ void TestAccessible::changesAreAnnounced()
         }
         QTest::mouseClick(m_fixture.handle(), Qt::LeftButton, {}, centreOf(ui.CAL));
     }
-    QCOMPARE(announced(), said);
+    QCOMPARE(m_said, said);
+    // One route a build: Qt's own announcements from 6.8 on, else the
+    // notification object that Orca speaks as it shows.
+    QCOMPARE(notification(),
+             QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) || said.isEmpty() ? QString() : said.last());
 }
 
 void TestAccessible::windowIsAFrameWhosePointHitsTheTopElement_data()

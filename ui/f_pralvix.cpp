@@ -200,6 +200,7 @@ void f_Pralvix::CAL_Click()
     m_ui.Text2->setText(result.display);
     m_ui.Text2->show();
     m_ui.CAL->hide();
+    Q_EMIT computed(result.display);
 }
 
 void f_Pralvix::reb()

@@ -35,6 +35,11 @@ public:
     const Elements &elements() const { return m_ui; }
     ResistorSlots currentSlots() const;
 
+Q_SIGNALS:
+    // Each computation that succeeds, with the text the result box shows,
+    // whether or not the box was showing already.
+    void computed(const QString &result);
+
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 

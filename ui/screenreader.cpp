@@ -10,9 +10,26 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCheckBox>
-#include <QEvent>
 
 namespace {
+
+// How a message reaches a screen reader, one route per build, so that none
+// hears it twice. Qt 6.8 and later send announcements of their own: AT-SPI's
+// announcement (Orca 45 and later speak it) and UI Automation's notification
+// on Windows (NVDA, Narrator). Before 6.8, a hidden notification object that
+// Orca speaks as it shows stands in.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+constexpr bool kQtAnnounces = true;
+void announceThroughQt(QObject *source, const QString &message)
+{
+    QAccessibleAnnouncementEvent event(source, message);
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&event);
+}
+#else
+constexpr bool kQtAnnounces = false;
+void announceThroughQt(QObject *, const QString &) {}
+#endif
 
 // An object that says one message as it appears: AT-SPI's notification,
 // which Orca speaks when it becomes showing, wherever the focus is. It has
@@ -129,7 +146,7 @@ void ScreenReaderSupport::installFactory()
 ScreenReaderSupport::ScreenReaderSupport(f_Pralvix &window)
     : QObject(&window)
     , m_window(window)
-    , m_announcer(new Announcer(&window))
+    , m_announcer(kQtAnnounces ? nullptr : new Announcer(&window))
 {
     installFactory();
     const Elements &ui = window.elements();
@@ -140,23 +157,22 @@ ScreenReaderSupport::ScreenReaderSupport(f_Pralvix &window)
             announceSwitch(i);
         });
     }
-    // A result appears as the result box shows: say what it shows.
-    ui.Text2->installEventFilter(this);
-}
-
-bool ScreenReaderSupport::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Show && watched == m_window.elements().Text2)
-        announce(m_window.elements().Text2->text());
-    return QObject::eventFilter(watched, event);
+    // Every result is said, the same one again too: a user who presses
+    // Enter twice wants to hear it twice.
+    connect(&window, &f_Pralvix::computed, this, &ScreenReaderSupport::announce);
 }
 
 void ScreenReaderSupport::announce(const QString &message)
 {
-    // Hidden and shown again, so that the same message twice is said twice.
-    m_announcer->hide();
-    m_announcer->setAccessibleName(message);
-    m_announcer->show();
+    if (kQtAnnounces) {
+        announceThroughQt(&m_window, message);
+    } else {
+        // Hidden and shown again, so that the same message twice is said twice.
+        m_announcer->hide();
+        m_announcer->setAccessibleName(message);
+        m_announcer->show();
+    }
+    Q_EMIT announced(message);
 }
 
 void ScreenReaderSupport::announceSwitch(int slot)

@@ -23,16 +23,18 @@ public:
     // installs it too.
     static void installFactory();
 
-    // Says a message without moving the focus.
+    // Says a message without moving the focus, politely: after what the
+    // screen reader is saying.
     void announce(const QString &message);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+Q_SIGNALS:
+    // Each message as it goes out to the screen reader.
+    void announced(const QString &message);
 
 private:
     void announceSwitch(int slot);
     void nameValueBox(int slot);
 
     f_Pralvix &m_window;
-    QWidget *m_announcer = nullptr;
+    QWidget *m_announcer = nullptr; // where Qt has no announcements of its own
 };

@@ -121,6 +121,14 @@ QString ValueBoxAccessible::text(QAccessible::Text t) const
     return QAccessibleWidget::text(t);
 }
 
+void ValueBoxAccessible::setText(QAccessible::Text t, const QString &text)
+{
+    if (t == QAccessible::Value)
+        replaceText(0, characterCount(), text);
+    else
+        QAccessibleWidget::setText(t, text);
+}
+
 void ValueBoxAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
 {
     *startOffset = *endOffset = 0;

@@ -24,6 +24,9 @@ public:
     void *interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
     QString text(QAccessible::Text t) const override;
+    // The whole value at once (UI Automation's ValuePattern.SetValue, voice
+    // control), with the rules of typing.
+    void setText(QAccessible::Text t, const QString &text) override;
 
     // QAccessibleTextInterface
     void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
