@@ -58,7 +58,7 @@ use_commit_time() {
 
 # How many jobs a build or a test run takes: CMAKE_BUILD_PARALLEL_LEVEL where
 # it is set, else one a core.
-jobs() {
+build_jobs() {
     echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 }
 
@@ -68,12 +68,12 @@ preset_build() {
     local preset=$1
     shift
     (cd "$ROOT" && cmake --preset "$preset" "$@" \
-        && cmake --build --preset "$preset" --parallel "$(jobs)")
+        && cmake --build --preset "$preset" --parallel "$(build_jobs)")
 }
 
 # preset_test PRESET: runs a preset's tests.
 preset_test() {
-    (cd "$ROOT" && ctest --preset "$1" --parallel "$(jobs)")
+    (cd "$ROOT" && ctest --preset "$1" --parallel "$(build_jobs)")
 }
 
 # configure DIR [cmake options...]
@@ -86,5 +86,5 @@ configure() {
 # configure_and_build DIR [cmake options...]: builds every target
 configure_and_build() {
     configure "$@"
-    cmake --build "$1" --parallel "$(jobs)"
+    cmake --build "$1" --parallel "$(build_jobs)"
 }

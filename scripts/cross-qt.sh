@@ -27,6 +27,65 @@ cross_qt_prefix() {
     echo "${XDG_CACHE_HOME:-$HOME/.cache}/pralvix/qt-${version%%+*}-$name-$key"
 }
 
+# Qt builds that these scripts made once and that were kept as archives, one
+# PREFIX-NAME.tar.xz each, unpacking to that folder: the archives' sha256, as
+# they were made. An archive with another name, or whose checksum differs,
+# is never unpacked.
+PREBUILT_QT_SHA256=(
+    "qt-6.8.2-mingw-ad2013e9b5de 395b75f5fa76c0a3ab7b3cded52b2fe78c37171bd1a9ad0b1d47e14dc7547a39"
+    "qt-6.8.2-wasm-cbdd00563092 03f98418ec439d52c9380e7423260a81e0c34a655c9bd8ff19166e51d83952c5"
+)
+
+# Where such archives are looked for: PRALVIX_PREBUILT_QT, the shared folder
+# beside this clone, and the copy a Debian 13 system was given of them.
+prebuilt_qt_dirs() {
+    [ -z "${PRALVIX_PREBUILT_QT:-}" ] || echo "$PRALVIX_PREBUILT_QT"
+    echo "$ROOT/../shared/prebuilt"
+    echo "${XDG_CACHE_HOME:-$HOME/.cache}/pralvix/prebuilt"
+}
+
+# take_prebuilt_qt PREFIX: unpacks the archived Qt for PREFIX, when there is
+# one with a known checksum; fails when there is none.
+take_prebuilt_qt() {
+    local prefix=$1 name dir archive entry expected="" actual
+    name=$(basename "$prefix")
+    for entry in "${PREBUILT_QT_SHA256[@]}"; do
+        [ "${entry%% *}" = "$name" ] && expected=${entry#* }
+    done
+    [ -n "$expected" ] || return 1
+    while IFS= read -r dir; do
+        archive="$dir/$name.tar.xz"
+        [ -f "$archive" ] || continue
+        actual=$(sha256sum "$archive" | cut -d' ' -f1)
+        if [ "$actual" != "$expected" ]; then
+            echo "== $archive is not the archive it claims to be (sha256 $actual): not used" >&2
+            continue
+        fi
+        echo "== Unpacking the Qt built before: $archive"
+        ensure_packages xz-utils
+        mkdir -p "$(dirname "$prefix")"
+        rm -rf "$prefix"
+        tar -xJf "$archive" -C "$(dirname "$prefix")"
+        return 0
+    done < <(prebuilt_qt_dirs)
+    return 1
+}
+
+# share_prebuilt_qt: gives the Debian 13 system a copy of the archives this
+# machine has, for the builds that run inside it.
+share_prebuilt_qt() {
+    local target dir archive
+    target="$(release_dir "$CROSS_RELEASE")/root/.cache/pralvix/prebuilt"
+    while IFS= read -r dir; do
+        for archive in "$dir"/qt-*.tar.xz; do
+            [ -f "$archive" ] || continue
+            [ "$(dirname "$(realpath "$archive")")" = "$(realpath -m "$target")" ] && continue
+            mkdir -p "$target"
+            cp -u "$archive" "$target/"
+        done
+    done < <(prebuilt_qt_dirs)
+}
+
 # build_cross_qt NAME PREFIX PREPARE CONFIGURE-ARGUMENT...: builds Debian's
 # qt6-base source of the installed host Qt into PREFIX, after the function
 # PREPARE (or : for none) has had the source folder. An interrupted build
@@ -51,7 +110,7 @@ build_cross_qt() {
             -qt-host-path /usr "$@")
     fi
     echo "== $name Qt: building (15 to 60 minutes on 2 cores; an interrupted build goes on)"
-    cmake --build "$work/build" --parallel "$(jobs)"
+    cmake --build "$work/build" --parallel "$(build_jobs)"
     cmake --install "$work/build"
     rm -rf "$work"
 }
@@ -76,6 +135,7 @@ in_cross_release() {
     ensure_packages debootstrap debian-archive-keyring
     release_ready "$CROSS_RELEASE" || make_release "$CROSS_RELEASE"
     copy_source "$CROSS_RELEASE"
+    share_prebuilt_qt
     use_commit_time # the system has the files, not their history
     in_release "$CROSS_RELEASE" env PRALVIX_IN_RELEASE="$CROSS_RELEASE" \
         CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-}" \

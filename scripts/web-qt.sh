@@ -82,7 +82,7 @@ build_web_site() {
     fi
     (cd "$ROOT" && cmake --preset web \
         -DPRALVIX_QT_SOURCE="https://snapshot.debian.org/package/qt6-base/${version//+/%2B}/" \
-        && cmake --build --preset web --parallel "$(jobs)")
+        && cmake --build --preset web --parallel "$(build_jobs)")
     write_source_archive "$dir/site"
 }
 

@@ -51,5 +51,5 @@ configure_windows() {
 
 # run_windows_tests BUILD_DIR: every Windows suite under Wine.
 run_windows_tests() {
-    (cd "$1" && ctest --output-on-failure --parallel "$(jobs)")
+    (cd "$1" && ctest --output-on-failure --parallel "$(build_jobs)")
 }
