@@ -55,6 +55,13 @@ class Speech:
         self.seen = len(self.utterances())
         return said
 
+    def all_after(self, action, *wanted):
+        """As after, then waits for Orca to fall quiet: everything it said."""
+        start = len(self.utterances())
+        self.after(action, *wanted)
+        self.settle()
+        return self.utterances()[start:]
+
     def settle(self):
         """Waits until Orca has said nothing new for a second."""
         def quiet():
@@ -139,9 +146,19 @@ def main(program):
         heard = speech.after(key("shift+Tab"), r"^R2 text", r"^100 selected\.$")
         tally.check("Shift+Tab: back to R2's whole value", True, said(heard, r"^100 selected\.$"))
 
-        heard = speech.after(key("Return"), r"9\.09Ω")
-        tally.check("Enter: the result 9.09Ω is said", True, said(heard, r"9\.09Ω"))
+        heard = speech.all_after(key("Return"), r"9\.09Ω")
+        tally.check("Enter: the result 9.09Ω is said, once", 1,
+                    sum(1 for u in heard if "9.09Ω" in u))
         tally.check("the focus stays in R2", False, said(heard, r"^R2 text"))
+        heard = speech.all_after(key("Return"), r"9\.09Ω")
+        tally.check("Enter again, nothing changed: 9.09Ω is said again, once", 1,
+                    sum(1 for u in heard if "9.09Ω" in u))
+        speech.after(key("ctrl+a"), r"selected")
+        speech.after(lambda: xdotool("type", "4k7"), r"7")
+        speech.settle()
+        heard = speech.all_after(key("Return"), r"9\.98Ω")
+        tally.check("a new value, Enter: 9.98Ω is said, once", 1,
+                    sum(1 for u in heard if "9.98Ω" in u))
 
         heard = speech.after(key("alt+3"), r"R3 已接通")
         tally.check("Alt+3: R3 is said to be connected, once", 1,
