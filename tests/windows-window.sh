@@ -4,9 +4,10 @@
 # The Windows build as its users get it, under Wine in a real X server: the
 # zip's program used with the mouse, then the installer run silently and the
 # program it installed started.
-# Usage: windows-window.sh BUILD_DIR   (run it under xvfb-run -a)
+# Usage: windows-window.sh BUILD_DIR LICENSE   (run it under xvfb-run -a)
 set -euo pipefail
 build=$1
+licence=$2
 work=$(mktemp -d)
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
 # shellcheck source=tests/xwindow.sh
@@ -50,6 +51,13 @@ wineboot --init >/dev/null 2>&1
 
 (cd "$build" && rm -f pralvix-*-windows-x64* && cpack -G "ZIP;NSIS" >/dev/null)
 unzip -q "$build"/pralvix-*-windows-x64.zip -d "$work"
+same_as_licence() { cmp -s "$licence" "$1" && echo yes || echo no; }
+check "the zip holds the licence" yes "$(same_as_licence "$work"/pralvix-*-windows-x64/LICENSE.txt)"
+# The installer's licence page shows the file its script names.
+page=$(sed -n 's/^ *!insertmacro MUI_PAGE_LICENSE "\(.*\)"\r*$/\1/p' \
+    "$build"/_CPack_Packages/win64/NSIS/project.nsi)
+check "the installer has a licence page, with the licence" yes \
+    "$([ -n "$page" ] && same_as_licence "$page" || echo no)"
 start "$work"/pralvix-*-windows-x64/pralvix.exe
 read -r width height < <(window_size full)
 check "the zip's program starts, frameless at its size" "$width $height" "$w $h"
@@ -82,6 +90,7 @@ wine "$build"/pralvix-*-windows-x64-setup.exe /S '/D=C:\Pralvix'
 installed="$WINEPREFIX/drive_c/Pralvix"
 check "the installer puts the program in place" yes "$([ -f "$installed/pralvix.exe" ] && echo yes || echo no)"
 check "with its uninstaller" yes "$([ -f "$installed/Uninstall.exe" ] && echo yes || echo no)"
+check "and the licence" yes "$(same_as_licence "$installed/LICENSE.txt")"
 shortcut=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Pralvix.lnk' | head -n 1)
 check "and a Start-menu shortcut" yes "$([ -n "$shortcut" ] && echo yes || echo no)"
 start "$installed/pralvix.exe"
