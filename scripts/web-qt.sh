@@ -5,10 +5,12 @@
 # shellcheck shell=bash
 # Needs common.sh, releases.sh and cross-qt.sh sourced first.
 
+# shellcheck disable=SC2034 # for the scripts that source this
 WEB_PACKAGES=(emscripten nodejs ninja-build cmake dpkg-dev qt6-base-dev qt6-base-dev-tools
     fonts-noto-cjk python3-fonttools)
 
 # What the browser test and bench/run --web drive the page with.
+# shellcheck disable=SC2034
 WEB_TEST_PACKAGES=(chromium python3-websocket xvfb xauth xdotool imagemagick)
 
 # Debian's emscripten ships its libraries prebuilt and frozen; this is its

@@ -5,6 +5,7 @@
 # shellcheck shell=bash
 # Needs common.sh, releases.sh and cross-qt.sh sourced first.
 
+# shellcheck disable=SC2034 # for the scripts that source this
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 xvfb xauth xdotool
     ninja-build cmake nsis dpkg-dev qt6-base-dev qt6-base-dev-tools fonts-noto-cjk zip unzip
     xclip)

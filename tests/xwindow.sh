@@ -69,8 +69,8 @@ wait_geometry() { # wait_geometry EXPECTED: polls until the window settles there
     echo "$now"
 }
 
+# shellcheck disable=SC2034 # status is read by the caller
 finish() { # waits up to ten seconds for the program ($pid) to end; sets status
-    # shellcheck disable=SC2034 # read by the caller
     status=timeout
     for _ in $(seq 100); do
         if ! kill -0 "$pid" 2>/dev/null; then
