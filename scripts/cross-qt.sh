@@ -28,12 +28,13 @@ cross_qt_prefix() {
 }
 
 # Qt builds that these scripts made once and that were kept as archives, one
-# PREFIX-NAME.tar.xz each, unpacking to that folder: the archives' sha256, as
-# they were made. An archive with another name, or whose checksum differs,
-# is never unpacked.
+# PREFIX-NAME.tar.xz each, unpacking to that folder: the machine architecture
+# they were built on (their CMake files name its host tools) and the
+# archives' sha256, as they were made. An archive with another name, for
+# another architecture, or whose checksum differs, is never unpacked.
 PREBUILT_QT_SHA256=(
-    "qt-6.8.2-mingw-ad2013e9b5de 395b75f5fa76c0a3ab7b3cded52b2fe78c37171bd1a9ad0b1d47e14dc7547a39"
-    "qt-6.8.2-wasm-cbdd00563092 03f98418ec439d52c9380e7423260a81e0c34a655c9bd8ff19166e51d83952c5"
+    "qt-6.8.2-mingw-ad2013e9b5de amd64 395b75f5fa76c0a3ab7b3cded52b2fe78c37171bd1a9ad0b1d47e14dc7547a39"
+    "qt-6.8.2-wasm-cbdd00563092 amd64 03f98418ec439d52c9380e7423260a81e0c34a655c9bd8ff19166e51d83952c5"
 )
 
 # Where such archives are looked for: PRALVIX_PREBUILT_QT, the shared folder
@@ -47,10 +48,12 @@ prebuilt_qt_dirs() {
 # take_prebuilt_qt PREFIX: unpacks the archived Qt for PREFIX, when there is
 # one with a known checksum; fails when there is none.
 take_prebuilt_qt() {
-    local prefix=$1 name dir archive entry expected="" actual
+    local prefix=$1 name dir archive entry fields expected="" actual
     name=$(basename "$prefix")
     for entry in "${PREBUILT_QT_SHA256[@]}"; do
-        [ "${entry%% *}" = "$name" ] && expected=${entry#* }
+        read -r -a fields <<<"$entry"
+        [ "${fields[0]}" = "$name" ] && [ "${fields[1]}" = "$(dpkg --print-architecture)" ] \
+            && expected=${fields[2]}
     done
     [ -n "$expected" ] || return 1
     while IFS= read -r dir; do

@@ -65,7 +65,7 @@ build_web_qt() {
     export EMSDK
     build_cross_qt Web "$(web_qt_prefix)" prepare_web_qt_source "${WEB_QT_OPTIONS[@]}" \
         -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$EMSCRIPTEN_TOOLCHAIN" \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+        -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
 }
 
 # build_web_site: the page and the bare window's page, into build-web/site

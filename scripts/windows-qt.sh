@@ -40,7 +40,7 @@ build_windows_qt() {
     cp "$ROOT/cmake/mingw-w64-x86_64.cmake" "$prefix/mingw-w64-x86_64.cmake"
     build_cross_qt Windows "$prefix" : -xplatform win32-g++ "${WINDOWS_QT_OPTIONS[@]}" \
         -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+        -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
 }
 
 # configure_windows BUILD_DIR: the program, its tests and the bare window that
