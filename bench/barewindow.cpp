@@ -3,15 +3,15 @@
 // The floor for start-up: a bare frameless Qt window of Pralvix's size showing
 // its texts in its two faces, regular and bold as its design has them (each
 // weight is a font file of its own), and nothing else.
-#include "layouttables.h"
 #include "pralvixversion.h"
+#include "window/layouttables.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
 
 #ifdef Q_OS_WASM
-#include "webpage.h"
+#include "platform/webpage.h"
 #endif
 
 int main(int argc, char *argv[])

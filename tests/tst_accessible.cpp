@@ -365,8 +365,7 @@ void TestAccessible::editingFollowsTypingRules_data()
         << r1 << false << u"insert"_s << 2 << 2 << u"0123456789x"_s << u"10"_s;
     QTest::newRow("replace") << r1 << false << u"replace"_s << 0 << 2 << u"4k7"_s << u"4k7"_s;
     QTest::newRow("delete") << r1 << false << u"delete"_s << 1 << 2 << QString() << u"1"_s;
-    QTest::newRow("out of range") << r1 << false << u"delete"_s << 1 << 5 << QString()
-                                  << u"10"_s;
+    QTest::newRow("out of range") << r1 << false << u"delete"_s << 1 << 5 << QString() << u"10"_s;
     QTest::newRow("whole value") << r1 << false << u"value"_s << 0 << 0 << u"2k2"_s << u"2k2"_s;
     QTest::newRow("whole value, twelve characters")
         << r1 << false << u"value"_s << 0 << 0 << u"123456789012"_s << u"123456789012"_s;
@@ -374,9 +373,8 @@ void TestAccessible::editingFollowsTypingRules_data()
         << r1 << false << u"value"_s << 0 << 0 << u"1234567890123"_s << u"10"_s;
     QTest::newRow("whole value of a read-only box")
         << r1 << true << u"value"_s << 0 << 0 << u"2k2"_s << u"10"_s;
-    QTest::newRow("whole value of the result box")
-        << u"Text2"_s << false << u"value"_s << 0 << 0 << u"1234567890123Ω"_s
-        << u"1234567890123Ω"_s;
+    QTest::newRow("whole value of the result box") << u"Text2"_s << false << u"value"_s << 0 << 0
+                                                   << u"1234567890123Ω"_s << u"1234567890123Ω"_s;
 }
 
 void TestAccessible::editingFollowsTypingRules()
@@ -437,9 +435,9 @@ void TestAccessible::changesAreAnnounced_data()
     QTest::newRow("Enter twice") << u"Enter, Enter"_s << QStringList{u"9.09Ω"_s, u"9.09Ω"_s};
     QTest::newRow("a new value, Enter again")
         << u"Enter, 4k7, Enter"_s << QStringList{u"9.09Ω"_s, u"9.98Ω"_s};
-    QTest::newRow("an open circuit") << u"open all, compute"_s
-                                     << QStringList{u"R1 已断开"_s, u"R2 已断开"_s,
-                                                    u"无穷大（开路）"_s};
+    QTest::newRow("an open circuit")
+        << u"open all, compute"_s
+        << QStringList{u"R1 已断开"_s, u"R2 已断开"_s, u"无穷大（开路）"_s};
     QTest::newRow("zero") << u"zero, compute"_s << QStringList{u"电阻为零。"_s};
     QTest::newRow("typing alone") << u"type"_s << QStringList{};
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
-#include "layouttables.h"
+#include "window/layouttables.h"
 #include "windowfixture.h"
 
 #include <QElapsedTimer>
@@ -87,8 +87,7 @@ void TestMainWindow::startPosition_data()
     QTest::newRow("exactly its size") << QRect(0, 0, 381, 496) << QPoint(0, 0);
     QTest::newRow("too low: strip at the top") << QRect(0, 0, 1366, 432) << QPoint(492, 0);
     QTest::newRow("too narrow: left edge") << QRect(0, 0, 360, 640) << QPoint(0, 72);
-    QTest::newRow("smaller both ways, offset")
-        << QRect(100, 50, 240, 320) << QPoint(100, 50);
+    QTest::newRow("smaller both ways, offset") << QRect(100, 50, 240, 320) << QPoint(100, 50);
 }
 
 void TestMainWindow::startPosition()

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
-#include "f_pralvix.h"
 #include "pralvixversion.h"
-#include "screenreader.h"
+#include "screenreader/screenreader.h"
+#include "window/f_pralvix.h"
 
 #include <QApplication>
 
 #ifdef Q_OS_WASM
-#include "webpage.h"
+#include "platform/webpage.h"
 #endif
 
 int main(int argc, char *argv[])

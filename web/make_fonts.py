@@ -28,7 +28,7 @@ FACES = [
     ('NotoSansCJK-Bold.ttc', 'Noto Sans CJK SC'),
 ]
 
-# Where the program looks for them (ui/webpage.cpp).
+# Where the program looks for them (ui/platform/webpage.cpp).
 DESTINATION = '/pralvix/fonts'
 
 EXTRA = (

@@ -5,7 +5,7 @@
 // Starts the program in this page and stands in for what a desktop gives it:
 // a task bar for the minimised window, and a word when it has ended (a
 // program in a page cannot end the page). The program's side is
-// ui/webpage.cpp.
+// ui/platform/webpage.cpp.
 globalThis.pralvixPage = (() => {
     // The window's size in CSS pixels at scale 1, and the room the page
     // keeps around it.

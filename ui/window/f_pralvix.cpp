@@ -4,16 +4,16 @@
 
 #include "buildformula.h"
 #include "calcparallel.h"
-#include "errorbox.h"
 #include "formbuilder.h"
 #include "layouttables.h"
 #include "pictures.h"
+#include "platform/errorbox.h"
+#include "platform/scalewatcher.h"
+#include "platform/systemmove.h"
 #include "pralvixversion.h"
-#include "scalewatcher.h"
-#include "systemmove.h"
 #include "twips.h"
 #ifdef Q_OS_WASM
-#include "webpage.h"
+#include "platform/webpage.h"
 #endif
 
 #include <QCursor>

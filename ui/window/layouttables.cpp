@@ -95,15 +95,18 @@ QPalette makePalette()
 
 QStringList songFamilies()
 {
-    return {QStringLiteral("SimSun"),           QStringLiteral("宋体"),
-            QStringLiteral("Songti SC"),        QStringLiteral("STSong"),
-            QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN")};
+    return {QStringLiteral("SimSun"),
+            QStringLiteral("宋体"),
+            QStringLiteral("Songti SC"),
+            QStringLiteral("STSong"),
+            QStringLiteral("Noto Serif CJK SC"),
+            QStringLiteral("AR PL UMing CN")};
 }
 
 QStringList heiFamilies()
 {
-    return {QStringLiteral("SimHei"),          QStringLiteral("黑体"),
-            QStringLiteral("PingFang SC"),     QStringLiteral("Heiti SC"),
+    return {QStringLiteral("SimHei"),           QStringLiteral("黑体"),
+            QStringLiteral("PingFang SC"),      QStringLiteral("Heiti SC"),
             QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei")};
 }
 

@@ -4,7 +4,7 @@
 
 #include "accessibletext.h"
 
-#include "label.h"
+#include "window/label.h"
 
 #include <QCheckBox>
 

@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #include "screenreader.h"
 
-#include "f_pralvix.h"
 #include "labelaccessible.h"
-#include "layouttables.h"
 #include "valueboxaccessible.h"
+#include "window/f_pralvix.h"
+#include "window/layouttables.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -28,7 +28,7 @@ void announceThroughQt(QObject *source, const QString &message)
 }
 #else
 constexpr bool kQtAnnounces = false;
-void announceThroughQt(QObject *, const QString &) {}
+void announceThroughQt(QObject *, const QString &) { }
 #endif
 
 // An object that says one message as it appears: AT-SPI's notification,
