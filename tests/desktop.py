@@ -13,6 +13,7 @@ class Tally:
     def __init__(self):
         self.passed = 0
         self.failed = 0
+        self.skipped = 0
 
     def check(self, name, expected, actual):
         if expected == actual:
@@ -23,8 +24,12 @@ class Tally:
             print("FAIL!  : %s: expected %r, got %r" % (name, expected, actual), flush=True)
         return expected == actual
 
+    def skip(self, name, reason):
+        self.skipped += 1
+        print("SKIP   : %s: %s" % (name, reason), flush=True)
+
     def summary(self):
-        print("%d passed, %d failed" % (self.passed, self.failed))
+        print("%d passed, %d failed, %d skipped" % (self.passed, self.failed, self.skipped))
         return 1 if self.failed else 0
 
 

@@ -4,6 +4,11 @@
 at once to its debug log as a line "SPEECH OUTPUT: '...'", and with mouse
 review on: what Orca would say, as text a test can read.
 
+Orca up to 48 reads its settings from a folder given with -u; Orca 49 and
+later have no -u and read GSettings, here a key file in a configuration
+folder of the test's own. Either way, nothing of the user's is read or
+changed.
+
 Usage: python3 orca_logged.py PREFS_DIR LOG_FILE
 """
 import builtins
@@ -24,11 +29,26 @@ def line_buffered(file, mode="r", *args, **kwargs):
     return _open(file, mode, *args, **kwargs)
 
 
+def orca_major():
+    from orca import orca_platform  # its version, and nothing that starts Orca
+    return int(orca_platform.version.split(".")[0])
+
+
 builtins.open = line_buffered
-# Mouse review on, as a user switches it on: in the settings Orca reads.
-with _open(os.path.join(prefs, "user-settings.conf"), "w") as f:
-    json.dump({"general": {"enableMouseReview": True}, "pronunciations": {}, "keybindings": {},
-               "profiles": {"default": {"profile": ["Default", "default"],
-                                        "enableMouseReview": True}}}, f)
-sys.argv = ["/usr/bin/orca", "-u", prefs, "--debug", "--debug-file", log]
+arguments = ["--debug", "--debug-file", log]
+if orca_major() >= 49:
+    # Mouse review on, as a user switches it on, in the default profile.
+    os.environ["GSETTINGS_BACKEND"] = "keyfile"
+    os.environ["XDG_CONFIG_HOME"] = prefs
+    os.makedirs(os.path.join(prefs, "glib-2.0", "settings"), exist_ok=True)
+    with _open(os.path.join(prefs, "glib-2.0", "settings", "keyfile"), "w") as f:
+        f.write("[org/gnome/orca/default/mouse-review]\nenabled=true\n")
+else:
+    with _open(os.path.join(prefs, "user-settings.conf"), "w") as f:
+        json.dump({"general": {"enableMouseReview": True}, "pronunciations": {},
+                   "keybindings": {},
+                   "profiles": {"default": {"profile": ["Default", "default"],
+                                            "enableMouseReview": True}}}, f)
+    arguments = ["-u", prefs] + arguments
+sys.argv = ["/usr/bin/orca"] + arguments
 exec(compile(_open("/usr/bin/orca").read(), "/usr/bin/orca", "exec"))

@@ -4,6 +4,9 @@
 """What the real Orca screen reader says of the real window, as its user hears
 it: Orca runs with a window manager in an X server, its speech going to its
 log, and the window is used with the keyboard and the mouse (xdotool).
+Orca 43, 48 and 51 word a few things differently (a frame's role after its
+name, a full stop after a value, "button" or "push button"): each accepts
+every version's wording.
 
 Usage (a session bus and an X server are needed):
   private-session.sh xvfb-run -a python3 orca_speech.py PROGRAM
@@ -20,6 +23,19 @@ from desktop import CAPTION_START, Tally, centre_of, places, wait_for
 
 tally = Tally()
 PLACES = places()
+
+
+def orca_major():
+    said = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+    found = re.search(r"(\d+)\.", said)
+    return int(found.group(1)) if found else 0
+
+
+ORCA = orca_major()
+# Orca 49 and later watch the pointer through at-spi's device, whose X11 side
+# (at-spi2-core 2.62) reports no move under Xvfb: it asks the X server for the
+# pointer of window 0 and gets BadWindow.
+MOUSE_REVIEW = ORCA < 49
 
 
 def xdotool(*args):
@@ -112,11 +128,12 @@ def main(program):
                 capture_output=True, text=True).stdout.split(), 20)
             window["id"] = found[0] if found else None
 
-        heard = speech.after(start, re.escape(CAPTION_START) + r".* frame", r"^R1 text", r"^10\.$")
+        heard = speech.after(start, re.escape(CAPTION_START), r"^R1 text", r"^10\.?$")
+        # Orca 51 no longer says a frame's role after its name.
         tally.check("start-up: the window's caption, as a frame", True,
-                    said(heard, re.escape(CAPTION_START) + r".*\(完全免费软件\) frame"))
+                    said(heard, re.escape(CAPTION_START) + r".*\(完全免费软件\)( frame|$)"))
         tally.check("start-up: R1 and its whole value 10", True,
-                    said(heard, r"^R1 text") and said(heard, r"^10\.$"))
+                    said(heard, r"^R1 text") and said(heard, r"^10\.?$"))
         if window["id"] is None:
             return
         speech.settle()
@@ -132,19 +149,24 @@ def main(program):
                 ("关闭", centre_of(PLACES["Label11"]), r"^关闭 (push )?button"),
                 ("《Morvane》", centre_of(PLACES["Label8"], -44, 0), r"^《Morvane》 link"),
                 ("计算", centre_of(PLACES["CAL"]), r"^计算 (push )?button")):
-            heard = speech.after(lambda: xdotool("mousemove", left + where[0], top + where[1]),
-                                 expected)
+            move = lambda: xdotool("mousemove", left + where[0], top + where[1])  # noqa: E731
+            if not MOUSE_REVIEW:
+                move()  # the status line still follows the pointer
+                tally.skip("mouse review names %s" % name,
+                           "Orca %d hears no pointer moves under Xvfb" % ORCA)
+                continue
+            heard = speech.after(move, expected)
             tally.check("mouse review names %s" % name, True, said(heard, expected))
         speech.settle()
 
 
-        heard = speech.after(key("Tab"), r"^R2 text", r"^100 selected\.$")
-        tally.check("Tab: R2 and its whole value 100", True, said(heard, r"^100 selected\.$"))
-        heard = speech.after(key("Tab"), r"^R3（已断开） text", r"^2700 selected\.$")
+        heard = speech.after(key("Tab"), r"^R2 text", r"^100 selected\.?$")
+        tally.check("Tab: R2 and its whole value 100", True, said(heard, r"^100 selected\.?$"))
+        heard = speech.after(key("Tab"), r"^R3（已断开） text", r"^2700 selected\.?$")
         tally.check("Tab: R3 says its branch is open, and its whole value 2700", True,
-                    said(heard, r"^R3（已断开） text") and said(heard, r"^2700 selected\.$"))
-        heard = speech.after(key("shift+Tab"), r"^R2 text", r"^100 selected\.$")
-        tally.check("Shift+Tab: back to R2's whole value", True, said(heard, r"^100 selected\.$"))
+                    said(heard, r"^R3（已断开） text") and said(heard, r"^2700 selected\.?$"))
+        heard = speech.after(key("shift+Tab"), r"^R2 text", r"^100 selected\.?$")
+        tally.check("Shift+Tab: back to R2's whole value", True, said(heard, r"^100 selected\.?$"))
 
         heard = speech.all_after(key("Return"), r"9\.09Ω")
         tally.check("Enter: the result 9.09Ω is said, once", 1,
@@ -181,11 +203,13 @@ def main(program):
         speech.after(key("ctrl+a"), r"selected")
         heard = speech.after(lambda: xdotool("type", "abc"), r"c")
         heard = speech.after(key("Return"), r"类型不匹配", r"OK (push )?button")
-        tally.check("Enter on abc: the error box's message is read, once", 1,
-                    sum(1 for u in heard or [] if "类型不匹配" in u))
+        # Orca 49 and later say the message in the alert's line (its
+        # description) and again as the box's text; earlier ones once.
+        tally.check("Enter on abc: the error box's message is read, once per part of the box",
+                    2 if ORCA >= 49 else 1, sum(1 for u in heard or [] if "类型不匹配" in u))
         heard = speech.after(key("Return"), r"^R2 text", r"^abc")
         tally.check("closing the box: back in R2, abc whole", True,
-                    said(heard, r"^abc\.?( selected\.)?$"))
+                    said(heard, r"^abc\.?( selected\.?)?$"))
         speech.settle()
 
         # Moving by word at the end of R5's 150,000 once hung the program.
