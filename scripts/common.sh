@@ -20,11 +20,37 @@ ensure_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
         --no-install-recommends "${missing[@]}"
+}
+
+# as_root COMMAND...: runs COMMAND as root, through sudo where this is not
+# root, with the variables that steer the scripts kept.
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    else
+        sudo --preserve-env=CMAKE_BUILD_PARALLEL_LEVEL,PRALVIX_PREBUILT_QT,PRALVIX_DEBIAN_MIRROR,PRALVIX_WINDOWS_QT,PRALVIX_WEB_QT,SOURCE_DATE_EPOCH,CI \
+            "$@"
+    fi
+}
+
+# become_root "$@": a script whose steps all need root (debootstrap, chroot,
+# mounts) runs itself again through sudo, once, where it is not root.
+become_root() {
+    [ "$(id -u)" -eq 0 ] && return 0
+    echo "== $(basename "$0") makes and enters Debian systems, which needs root: asking sudo"
+    as_root bash "$0" "$@"
+    exit 0 # (a failure above has ended the script already)
+}
+
+# give_back PATH...: what a script that sudo ran wrote into the tree goes to
+# the user who ran it, so that their next build can write there.
+give_back() {
+    if [ -n "${SUDO_UID:-}" ] && [ "$(id -u)" -eq 0 ]; then
+        chown -R "$SUDO_UID:$SUDO_GID" "$@"
+    fi
 }
 
 # qt6-wayland: on a Wayland desktop Qt draws natively instead of through XWayland.
@@ -75,17 +101,4 @@ preset_build() {
 # preset_test PRESET: runs a preset's tests.
 preset_test() {
     (cd "$ROOT" && ctest --preset "$1" --parallel "$(build_jobs)")
-}
-
-# configure DIR [cmake options...]
-configure() {
-    local dir=$1
-    shift
-    cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
-}
-
-# configure_and_build DIR [cmake options...]: builds every target
-configure_and_build() {
-    configure "$@"
-    cmake --build "$1" --parallel "$(build_jobs)"
 }
