@@ -16,13 +16,16 @@
 
 int main(int argc, char *argv[])
 {
+#ifdef Q_OS_WASM
+    webpage::scaleToFit(layout::windowPixels()); // as for the program
+#endif
     QApplication app(argc, argv);
 #ifdef Q_OS_WASM
     webpage::loadFonts(); // the page carries the faces, as for the program
 #endif
     QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
     window.setWindowTitle(QStringLiteral(PRALVIX_CAPTION));
-    window.setFixedSize(381, 496);
+    window.setFixedSize(layout::windowPixels());
 
     QFont song;
     song.setFamilies(layout::songFamilies());

@@ -36,11 +36,13 @@ window.pralvixProbe = {
             .filter(w => w.style.display !== 'none');
     },
     canvasOf(w) { return w.querySelector('canvas.qt-window-content'); },
-    // The program's window's canvas: the one of the window's proportions
-    // (a rolled-up or hidden window has none).
+    // The program's window's canvas: the largest shown (an error box is
+    // smaller; a hidden window has none).
     mainCanvas() {
-        return this.windows().map(w => this.canvasOf(w)).find(canvas => canvas.width > 0 &&
-            Math.abs(canvas.width / canvas.height - 381 / 496) < 0.01);
+        const area = canvas => canvas.width * canvas.height;
+        return this.windows().map(w => this.canvasOf(w)).filter(canvas => canvas && area(canvas) > 0)
+            .reduce((largest, canvas) => (!largest || area(canvas) > area(largest) ? canvas : largest),
+                    undefined);
     },
     // The program's window once it has drawn: where it lies in the page (CSS
     // pixels), and its canvas's pixels per CSS pixel.

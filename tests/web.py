@@ -113,7 +113,8 @@ try:
         print(browser.evaluate('document.body.innerText'))
         sys.exit(tally.summary())
     tally.check('at its size, one canvas pixel a CSS pixel',
-                (381, 496, 1.0), (round(window['width']), round(window['height']), window['ratio']))
+                (*PLACES['window'][2:], 1.0),
+                (round(window['width']), round(window['height']), window['ratio']))
 
     # The drawing: what lies on the picture besides texts and boxes.
     w, h = PLACES['window'][2:]

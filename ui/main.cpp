@@ -3,6 +3,7 @@
 #include "pralvixversion.h"
 #include "screenreader/screenreader.h"
 #include "window/f_pralvix.h"
+#include "window/layouttables.h"
 
 #include <QApplication>
 
@@ -12,6 +13,9 @@
 
 int main(int argc, char *argv[])
 {
+#ifdef Q_OS_WASM
+    webpage::scaleToFit(layout::windowPixels()); // before Qt reads its scale
+#endif
     // The program reads no arguments, and Qt's own (-reverse, -qwindowgeometry,
     // -qwindowtitle, -style, ...) would change the window: Qt gets the
     // program's name alone. Its environment variables still apply.

@@ -7,12 +7,6 @@
 // program in a page cannot end the page). The program's side is
 // ui/platform/webpage.cpp.
 globalThis.pralvixPage = (() => {
-    // The window's size in CSS pixels at scale 1, and the room the page
-    // keeps around it.
-    const windowWidth = 381;
-    const windowHeight = 496;
-    const margin = 8;
-
     const panels = ['loading', 'unsupported', 'failed', 'ended', 'screen'];
     const element = id => document.getElementById(id);
     let program = null;
@@ -23,17 +17,6 @@ globalThis.pralvixPage = (() => {
         for (const id of panels)
             element(id).hidden = id !== panel;
         element('taskbar').hidden = true;
-    };
-
-    // On a screen narrower (or lower) than the window, the whole program is
-    // drawn smaller: Qt scales its own drawing into device pixels, so the
-    // text and the lines stay sharp at any device pixel ratio.
-    const scaleToFit = () => {
-        const screen = element('screen');
-        const width = screen.clientWidth || window.innerWidth;
-        const height = screen.clientHeight || window.innerHeight;
-        const scale = Math.min(1, (width - margin) / windowWidth, (height - margin) / windowHeight);
-        return Math.max(scale, 0.25).toFixed(3);
     };
 
     const fail = reason => {
@@ -47,10 +30,10 @@ globalThis.pralvixPage = (() => {
             return;
         }
         const screen = element('screen');
-        // Laid out (not shown) so that the scale can be measured.
+        // Laid out (not shown), so that the program can fit its window to it
+        // (ui/platform/webpage.cpp) before it shows.
         screen.style.visibility = 'hidden';
         screen.hidden = false;
-        const scale = scaleToFit();
         try {
             if (typeof qtLoad !== 'function' || typeof entry() !== 'function')
                 throw new Error('页面文件不全（qtloader.js 或程序的 .js 未能载入）');
@@ -59,7 +42,6 @@ globalThis.pralvixPage = (() => {
                     containerElements: [screen],
                     entryFunction: entry(),
                     preload: ['fonts.json'],
-                    environment: { QT_SCALE_FACTOR: scale },
                     onLoaded: () => {
                         screen.style.visibility = '';
                         show('screen');

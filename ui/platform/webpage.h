@@ -2,12 +2,20 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #pragma once
 
+class QSize;
 class QWidget;
 
 // What the program needs of the web page it runs in (Qt for WebAssembly),
 // where the desktop gives it a task bar, fonts and an end of the process.
 // The page's side is web/page.js.
 namespace webpage {
+
+// On a page narrower or lower than a window of that size, the whole program
+// is drawn smaller: Qt scales its own drawing into device pixels, so the text
+// and the lines stay sharp at any device pixel ratio. Call it before the
+// application object, which reads the scale; a scale the page set already
+// (QT_SCALE_FACTOR) stands.
+void scaleToFit(const QSize &window);
 
 // Registers the Song and Hei faces the page put into the program's file
 // system before it started: a browser has no system fonts to offer Qt.

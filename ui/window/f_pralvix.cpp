@@ -51,7 +51,7 @@ f_Pralvix::f_Pralvix(QWidget *parent)
     setWindowTitle(QStringLiteral(PRALVIX_CAPTION));
     // The design reads left to right in every locale and under any option.
     setLayoutDirection(Qt::LeftToRight);
-    setFixedSize(twips::toPixels(QRectF(layout::kWindow)).size());
+    setFixedSize(layout::windowPixels());
     setPalette(layout::makePalette());
     setAutoFillBackground(true);
     setMouseTracking(true);

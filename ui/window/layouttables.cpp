@@ -93,6 +93,11 @@ QPalette makePalette()
     return palette;
 }
 
+QSize windowPixels()
+{
+    return twips::toPixels(QRectF(kWindow)).size();
+}
+
 QStringList songFamilies()
 {
     return {QStringLiteral("SimSun"),

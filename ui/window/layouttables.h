@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QRect>
 #include <QRgb>
+#include <QSize>
 #include <QStringList>
 
 #include <array>
@@ -38,6 +39,8 @@ QFont makeFont(const FontSpec &spec);
 QPalette makePalette();
 
 inline constexpr QRect kWindow(0, 0, 5715, 7440);
+// The window's size in pixels at scale 1.
+QSize windowPixels();
 inline constexpr QRgb kWindowBackground = 0xC0C0C0;
 inline constexpr double kFullHeight = 7440;
 inline constexpr double kRolledUpHeight = 450;
