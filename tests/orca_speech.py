@@ -26,9 +26,10 @@ PLACES = places()
 
 
 def orca_major():
-    said = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
-    found = re.search(r"(\d+)\.", said)
-    return int(found.group(1)) if found else 0
+    # Read, not asked: "orca --version" starts enough of Orca 48 to leave its
+    # mouse review off for the Orca started next.
+    from orca import orca_platform
+    return int(orca_platform.version.split(".")[0])
 
 
 ORCA = orca_major()
