@@ -60,7 +60,7 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-wayland fonts-noto-cjk)
 # What the test suites drive the program with, on every Debian release.
 TEST_PACKAGES=(xvfb xauth xdotool desktop-file-utils dbus-daemon at-spi2-core python3-pyatspi
     valgrind clang weston xwayland imagemagick qt6ct dpkg-dev appstream lintian
-    orca openbox x11-utils shellcheck)
+    orca openbox x11-utils shellcheck git)
 
 ensure_test_packages() {
     ensure_packages "${TEST_PACKAGES[@]}"

@@ -201,6 +201,10 @@ copy_source() {
             || install -D -m "$(stat -c %a "$staging/$file")" "$staging/$file" "$target/$file"
     done < <(cd "$staging" && find . -type f -print0)
     rm -rf "$staging"
+    # The copy has no history: what git lists, and when it was committed, for
+    # the web page's source archive (web/make_source_archive.py).
+    (cd "$ROOT" && { printf '%s\0' "$(git log -1 --format=%ct 2>/dev/null || date +%s)"
+        git ls-files -co --exclude-standard -z; }) >"$target/.pralvix-files"
 }
 
 # test_in_release SUITE: the whole suite, warnings as errors, inside.

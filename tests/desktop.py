@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Pralvix Studio
-"""What the real-desktop tests share: a PASS/FAIL tally, waiting, the
+"""What the real-desktop tests share: the PASS/FAIL tally, waiting, the
 accessibility tree as a screen reader sees it, xdotool and screenshots."""
 import os
 import subprocess
@@ -8,29 +8,7 @@ import time
 
 import pyatspi
 
-
-class Tally:
-    def __init__(self):
-        self.passed = 0
-        self.failed = 0
-        self.skipped = 0
-
-    def check(self, name, expected, actual):
-        if expected == actual:
-            self.passed += 1
-            print("PASS   : " + name, flush=True)
-        else:
-            self.failed += 1
-            print("FAIL!  : %s: expected %r, got %r" % (name, expected, actual), flush=True)
-        return expected == actual
-
-    def skip(self, name, reason):
-        self.skipped += 1
-        print("SKIP   : %s: %s" % (name, reason), flush=True)
-
-    def summary(self):
-        print("%d passed, %d failed, %d skipped" % (self.passed, self.failed, self.skipped))
-        return 1 if self.failed else 0
+from tally import Tally  # noqa: F401 (for the tests that import it from here)
 
 
 def places():

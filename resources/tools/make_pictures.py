@@ -9,7 +9,8 @@ not need Python:
   hand.xpm           the hand pointer (hot spot 12,1), also the window icon
   pralvix.ico        the program file's icon (16/20 px 16 colours, 20/24 px
                      256 colours, 24 px true colour with alpha)
-  icons/pralvix-N.png  the same picture for desktop entries (N = 16..64)
+  icons/pralvix-N.png  the same picture for desktop entries (N = 16..64) and
+                     for the web page installed as an app (N = 192, 512)
   pralvix.icns       the same for a macOS bundle (16, 32 and 64 px PNGs)
 """
 import math
@@ -299,7 +300,7 @@ def main():
     os.makedirs(os.path.join(OUT, "icons"), exist_ok=True)
     write_ico(os.path.join(OUT, "icons", "pralvix.ico"),
               [(16, 4), (20, 4), (20, 8), (24, 8), (24, 32)])
-    for size in (16, 24, 32, 48, 64):
+    for size in (16, 24, 32, 48, 64, 192, 512):
         with open(os.path.join(OUT, "icons", "pralvix-%d.png" % size), "wb") as f:
             f.write(png_bytes(icon(size, alpha=True)))
     write_icns(os.path.join(OUT, "icons", "pralvix.icns"), (16, 32, 64))
