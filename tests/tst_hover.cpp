@@ -44,6 +44,7 @@ private Q_SLOTS:
     void elementsWithoutHoverChangeNothing();
     void pressOnDrawingKeepsResettingWhileHeld();
     void repeatedMovePaintsNothing();
+    void fingerLitOnlyWhileDown();
 
 private:
     void moveTo(QPoint p) { QTest::mouseMove(m_fixture.handle(), p); }
@@ -222,5 +223,24 @@ void TestHover::repeatedMovePaintsNothing()
     QCOMPARE(paints.count, 0);
 }
 
+// A finger shows what the pointer shows on hover while it is down, and takes
+// it away when it lifts: a touch has no "leave", so the red text, the frame
+// and the status would otherwise stay on what was touched.
+void TestHover::fingerLitOnlyWhileDown()
+{
+    const Elements &ui = m_fixture.ui();
+    QPointingDevice *finger = QTest::createTouchDevice();
+    const QPoint box = centreOf(ui.Text1[1]);
+    QTest::touchEvent(m_fixture.handle(), finger).press(0, box);
+    QTest::touchEvent(m_fixture.handle(), finger).move(0, box + QPoint(2, 0));
+    QCOMPARE(textColour(ui.Text1[1]), kRed);
+    QVERIFY(ui.Shape2->isVisible());
+    QTest::touchEvent(m_fixture.handle(), finger).release(0, box + QPoint(2, 0));
+    QTRY_VERIFY(ui.Shape2->isHidden());
+    QCOMPARE(textColour(ui.Text1[1]), kBlue);
+    QCOMPARE(ui.lblinfo->text(), kCaption);
+}
+
 QTEST_MAIN(TestHover)
+
 #include "tst_hover.moc"

@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -61,6 +62,7 @@ f_Pralvix::f_Pralvix(QWidget *parent)
     connectHandlers();
     Form_Load();
     connect(m_scaleWatcher, &ScaleWatcher::scaleChanged, this, &f_Pralvix::applyPictureScale);
+    qApp->installEventFilter(this); // a finger lifted anywhere in the window
 
     // Where the window system places windows, it does.
     if (const QScreen *screen = this->screen(); screen && !windowSystemPlacesWindows())
@@ -280,6 +282,17 @@ void f_Pralvix::mouseMoveEvent(QMouseEvent *event)
 {
     event->accept();
     Form_MouseMove();
+}
+
+bool f_Pralvix::eventFilter(QObject *watched, QEvent *event)
+{
+    // A finger has no hover: what it lit while down goes when it lifts, as
+    // when the pointer moves onto the bare window (a touch has no "leave").
+    if (event->type() == QEvent::MouseButtonRelease && watched->isWidgetType()
+        && static_cast<QMouseEvent *>(event)->pointerType() == QPointingDevice::PointerType::Finger
+        && (watched == this || isAncestorOf(static_cast<QWidget *>(watched))))
+        QTimer::singleShot(0, this, &f_Pralvix::Form_MouseMove); // after the tap's own handler
+    return QWidget::eventFilter(watched, event);
 }
 
 void f_Pralvix::Form_MouseMove()
