@@ -16,11 +16,9 @@
 
 int main(int argc, char *argv[])
 {
-#ifdef Q_OS_WASM
-    webpage::scaleToFit(layout::windowPixels()); // as for the program
-#endif
     QApplication app(argc, argv);
 #ifdef Q_OS_WASM
+    webpage::scaleToFit(layout::windowPixels()); // as for the program
     webpage::loadFonts(); // the page carries the faces, as for the program
 #endif
     QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);

@@ -69,7 +69,7 @@ build_web_qt() {
 }
 
 # build_web_site: the page and the bare window's page, into build-web/site
-# and build-web/bare, with the program's source beside the page.
+# and build-web/bare (the build puts the program's source beside the page).
 build_web_site() {
     local dir="$ROOT/build-web" version
     version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
@@ -85,16 +85,4 @@ build_web_site() {
     (cd "$ROOT" && cmake --preset web \
         -DPRALVIX_QT_SOURCE="https://snapshot.debian.org/package/qt6-base/${version//+/%2B}/" \
         && cmake --build --preset web --parallel "$(build_jobs)")
-    write_source_archive "$dir/site"
-}
-
-# write_source_archive DIR: the tree this page was built from (tracked and
-# new files, as copy_source takes them), with the last commit's file times.
-write_source_archive() {
-    local name
-    name="pralvix-$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$ROOT/build-web/CMakeCache.txt")"
-    (cd "$ROOT" && find . \( -path './build-*' -o -path ./.git -o -name __pycache__ \) -prune \
-        -o -type f -print0 | LC_ALL=C sort -z \
-        | tar --null --no-recursion -T - --mtime="@$SOURCE_DATE_EPOCH" --owner=0 --group=0 \
-            --numeric-owner --transform "s,^\.,$name," -cf - | gzip -9n >"$1/$name-source.tar.gz")
 }

@@ -70,6 +70,14 @@ window.pralvixProbe = {
         return this.windows().map(w => (w.querySelector('.window-name') || {}).textContent || '');
     },
     shown(id) { const e = document.getElementById(id); return !!e && !e.hidden; },
+    // The page's mirror element for a control, by the name a screen reader
+    // gives it (and its role: a branch's check box and its value box are
+    // both R1).
+    mirrored(name, role) {
+        return [...document.querySelectorAll('#mirror *')].find(
+            e => (e.getAttribute('aria-label') ?? e.textContent) === name
+                 && (!role || e.dataset.role === role));
+    },
 };
 """
 

@@ -17,13 +17,33 @@ import subprocess
 import sys
 import time
 
-from desktop import Tally, places
+import io
+import tarfile
+import urllib.request
+
+from desktop import CAPTION_START, Tally, places
 from devtools import PROBE, Chromium, Server
 
 SITE, DESKTOP, CHROMIUM = sys.argv[1:4]
 PLACES = places()
+CAPTION = CAPTION_START + '(完全免费软件)'
 tally = Tally()
 
+# A phone's keyboard as the page sees it: the visual viewport loses the
+# keyboard's height from the bottom (Chromium on Android), nothing else
+# changes. keyboard(px) opens it, keyboard(0) closes it.
+KEYBOARD = r"""
+(() => {
+    const real = window.visualViewport;
+    const stand = new EventTarget();
+    let covered = 0;
+    for (const key of ['width', 'offsetLeft', 'offsetTop', 'pageLeft', 'pageTop', 'scale'])
+        Object.defineProperty(stand, key, { get: () => real[key] });
+    Object.defineProperty(stand, 'height', { get: () => real.height - covered });
+    Object.defineProperty(window, 'visualViewport', { value: stand });
+    window.keyboard = px => { covered = px; stand.dispatchEvent(new Event('resize')); };
+})();
+"""
 
 
 def start(browser, url=None):
@@ -52,6 +72,40 @@ def copied_result(browser, window):
         if text or time.monotonic() > deadline:
             return text
         time.sleep(0.05)
+
+
+def tree(browser):
+    """What a screen reader finds in the page: (role, name, value, checked)
+    of each node of Chromium's accessibility tree that it does not ignore."""
+    found = []
+    for node in browser.call('Accessibility.getFullAXTree')['nodes']:
+        if node.get('ignored'):
+            continue
+        field = lambda key: (node.get(key) or {}).get('value')
+        checked = next((p['value'].get('value') for p in node.get('properties', [])
+                        if p['name'] == 'checked'), None)
+        found.append((field('role'), field('name'), field('value'), checked))
+    return found
+
+
+def settled(browser, expression, timeout=20):
+    """The value of a page expression once it is truthy and has stayed the
+    same for a few tenths of a second (a re-fit is a few steps)."""
+    deadline = time.monotonic() + timeout
+    last = None
+    while time.monotonic() < deadline:
+        value = browser.evaluate(expression)
+        if value and value == last:
+            return value
+        last = value
+        time.sleep(0.3)
+    return None
+
+
+def whole_on(width, height):
+    """A page expression: the window, once it lies whole in a page of that size."""
+    return (f'(w => w && w.x >= 0 && w.y >= 0 && w.x + w.width <= {width} + 0.5'
+            f' && w.y + w.height <= {height} + 0.5 && w)(pralvixProbe.main())')
 
 
 def close_page(browser, url_part, timeout=10):
@@ -115,6 +169,45 @@ try:
     tally.check('at its size, one canvas pixel a CSS pixel',
                 (*PLACES['window'][2:], 1.0),
                 (round(window['width']), round(window['height']), window['ratio']))
+
+    # The page carries the window's caption, and a screen reader finds every
+    # control with no button to press first, as on the desktop.
+    tally.check('the page\'s title and the restore button carry the caption', (CAPTION, CAPTION),
+                (browser.evaluate('document.title'),
+                 browser.evaluate('document.getElementById("restore").textContent')))
+    browser.wait_for('pralvixProbe.mirrored("计算")', 10)
+    nodes = tree(browser)
+    roles = lambda role: [(name, value) for r, name, value, _ in nodes if r == role]
+    tally.check('the value boxes are text fields named R1 to R5, holding their values',
+                [('R1', '10'), ('R2', '100'), ('R3（已断开）', '2700'), ('R4（已断开）', '3900'),
+                 ('R5（已断开）', '150,000')], roles('textbox'))
+    tally.check('计算 and 关闭 are buttons', True,
+                {'计算', '关闭'} <= {name for name, _ in roles('button')})
+    tally.check('the five branches are check boxes, two of them switched in',
+                (5, 2), (len(roles('checkbox')),
+                         sum(1 for r, _, _, c in nodes if r == 'checkbox' and c == 'true')))
+    tally.check('the three links are links', True,
+                {'《Morvane》', '《Quellit》', '在QQ空间留下您的意见。'}
+                <= {name for name, _ in roles('link')})
+    tally.check('the status line is a status', 1, len(roles('status')))
+    tally.check('nothing in English asks to switch a screen reader on', False,
+                any('Screen Reader' in (name or '') for _, name, _, _ in nodes))
+
+    # What a screen reader does in the page reaches the program: a value
+    # written into R1, 计算 pressed; the result is said. A value longer than a
+    # box takes is refused whole, as when typed.
+    write = """(box => { box.value = %r; box.dispatchEvent(new Event('input'));
+                        return box.value; })(pralvixProbe.mirrored('R1', 'textbox'))"""
+    browser.evaluate(write % '4k7')
+    browser.evaluate('pralvixProbe.mirrored("计算").click()')
+    tally.check('a value written and 计算 pressed through the page are said', '97.92Ω',
+                browser.wait_for('document.getElementById("said").textContent', 10))
+    tally.check('the result box shows it to a screen reader', True,
+                bool(browser.wait_for('pralvixProbe.mirrored("计算结果", "textbox")?.value'
+                                      ' === "97.92Ω"', 10)))
+    tally.check('a value longer than a box takes is refused whole', '4k7',
+                browser.evaluate(write % '1234567890123'))
+    browser.evaluate(write % '10')
 
     # The drawing: what lies on the picture besides texts and boxes.
     w, h = PLACES['window'][2:]
@@ -190,22 +283,16 @@ try:
     browser.click(*at(window, 'Label1'))
     tally.check('and down again', PLACES['window'][3], browser.wait_for(f'{height} > 100 && {height}', 10))
 
-    # Qt's mirror of the window for screen readers (switched on by its hidden
-    # button) takes names and values as HTML: what the user types must stay
-    # text there, never become markup (nor, with an onerror, script). A value
-    # box takes 12 characters.
-    browser.evaluate("""pralvixProbe.windows()[0]
-        .querySelector('button.hidden-visually-read-by-screen-reader').click()""")
+    # What the user types stays text in the page's mirror for screen readers,
+    # never markup (nor, with an onerror, script). A value box takes 12
+    # characters.
     typed = '<img src=x>'
     browser.click(*at(window, 'Text1(0)'))
     browser.key('a', 'KeyA', 65, modifiers=2)
     browser.type_text(typed)
-    mirrored = browser.wait_for(f"""[...pralvixProbe.windows()[0]
-        .querySelectorAll('.qt-window-a11y-container *')]
-        .some(e => e.textContent.includes({typed!r}))""", 10)
     tally.check('typed markup reaches a screen reader as the text typed', (True, 0),
-                (mirrored, browser.evaluate('pralvixProbe.windows()[0].querySelectorAll('
-                                            '".qt-window-a11y-container img").length')))
+                (browser.wait_for(f'pralvixProbe.mirrored("R1", "textbox")?.value === {typed!r}', 10),
+                 browser.evaluate('document.querySelectorAll("#mirror img").length')))
 
     # What the page gives in place of a task bar and an end of the process:
     # "-" hides the window behind a button at the bottom of the page; "x" ends
@@ -239,6 +326,76 @@ for ratio in (1, 2, 3):
                      phone and round(phone['ratio'], 2)))
     finally:
         browser.close()
+
+# A phone turned, and its keyboard opening: the window re-fits at once, whole
+# on the screen and drawn sharp, in the same page, with what was computed.
+browser = Chromium(CHROMIUM, 800, 700)
+try:
+    browser.call('Browser.grantPermissions', origin=server.url.rstrip('/'),
+                 permissions=['clipboardReadWrite', 'clipboardSanitizedWrite'])
+    portrait = dict(width=390, height=844, deviceScaleFactor=3, mobile=True,
+                    screenOrientation={'type': 'portraitPrimary', 'angle': 0})
+    browser.call('Emulation.setDeviceMetricsOverride', **portrait)
+    browser.call('Page.addScriptToEvaluateOnNewDocument', source=KEYBOARD)
+    phone = start(browser)
+    browser.evaluate('window.sameDocument = true')
+    browser.tap(*at(phone, 'CAL'))
+    browser.call('Emulation.setDeviceMetricsOverride', width=844, height=390, deviceScaleFactor=3,
+                 mobile=True, screenOrientation={'type': 'landscapePrimary', 'angle': 90})
+    turned = settled(browser, whole_on(844, 390 - 24))
+    tally.check('turned to landscape, the window is whole on the screen, sharp, in the same page',
+                (True, 3.0, True),
+                (bool(turned), turned and round(turned['ratio'], 2),
+                 browser.evaluate('window.sameDocument === true')))
+    if turned:
+        tally.check('and the result is still shown', '9.09Ω', copied_result(browser, turned))
+    browser.call('Emulation.setDeviceMetricsOverride', **portrait)
+    upright = settled(browser, whole_on(390, 844 - 24)
+                      + ' && pralvixProbe.main().width > 300 && pralvixProbe.main()')
+    tally.check('turned back, it fits the portrait screen again', True,
+                bool(upright) or browser.evaluate('pralvixProbe.main()'))
+    if upright:
+        browser.tap(*at(upright, 'Text1(0)'))
+        browser.evaluate('keyboard(336)')
+        above = settled(browser, whole_on(390, 508))
+        tally.check('a keyboard opening over a box keeps the whole window above it', True,
+                    bool(above))
+        browser.evaluate('keyboard(0)')
+        tally.check('and it closing gives the room back', True,
+                    bool(browser.wait_for(whole_on(390, 844) + ' && pralvixProbe.main().width > 300',
+                                          20)))
+finally:
+    browser.close()
+
+# The page as an app: installable, its source beside it, and after one visit
+# it starts with the server gone and the browser's HTTP cache off, from what
+# its service worker kept.
+kept = Server(SITE)
+browser = Chromium(CHROMIUM, 800, 700)
+try:
+    tally.check('the page starts', True, start(browser, kept.url) is not None)
+    errors = browser.call('Page.getInstallabilityErrors')['installabilityErrors']
+    tally.check('Chromium finds nothing missing to install it', [], [e['errorId'] for e in errors])
+    source = browser.evaluate('document.querySelector("footer a[download]").href')
+    with urllib.request.urlopen(source, timeout=30) as response:
+        names = tarfile.open(fileobj=io.BytesIO(response.read())).getnames()
+    folder = names[0].split('/')[0] if names else ''
+    tally.check('the source link gives the tree: its build files, no build folder',
+                (True, True, []),
+                (f'{folder}/CMakeLists.txt' in names, f'{folder}/web/page.js' in names,
+                 [n for n in names if n.split('/')[1:2][0].startswith(('build', '.cache', '.git/'))]))
+    tally.check('the service worker has kept the page', True, browser.evaluate("""(async () => {
+        const registration = await navigator.serviceWorker.ready;
+        while (registration.active.state !== 'activated')
+            await new Promise(done => setTimeout(done, 50));
+        return true; })()""", await_promise=True))
+    kept.close()
+    browser.call('Network.enable')
+    browser.call('Network.setCacheDisabled', cacheDisabled=True)
+    tally.check('with the server gone, the page starts again', True,
+                start(browser, kept.url) is not None)
+finally:
+    browser.close()
 
 # A browser without WebAssembly (or with it switched off) is told so.
 browser = Chromium(CHROMIUM, 800, 700)

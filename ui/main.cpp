@@ -9,13 +9,13 @@
 
 #ifdef Q_OS_WASM
 #include "platform/webpage.h"
+#include "screenreader/webmirror.h"
+
+#include <QScreen>
 #endif
 
 int main(int argc, char *argv[])
 {
-#ifdef Q_OS_WASM
-    webpage::scaleToFit(layout::windowPixels()); // before Qt reads its scale
-#endif
     // The program reads no arguments, and Qt's own (-reverse, -qwindowgeometry,
     // -qwindowtitle, -style, ...) would change the window: Qt gets the
     // program's name alone. Its environment variables still apply.
@@ -28,13 +28,21 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(PRALVIX_APP_ID));
 
 #ifdef Q_OS_WASM
+    webpage::scaleToFit(layout::windowPixels()); // before the window is made
     webpage::loadFonts(); // before the window asks for its faces
 #endif
     ScreenReaderSupport::installFactory(); // before any element has an interface
     f_Pralvix window;
-    new ScreenReaderSupport(window);
+    auto *screenReader = new ScreenReaderSupport(window);
 #ifdef Q_OS_WASM
     webpage::watch(&window);
+    webpage::followPage(&window, [&window] {
+        if (const QScreen *screen = window.screen())
+            window.move(startPosition(screen->availableGeometry(), window.size()));
+    });
+    new WebMirror(*screenReader); // a browser's screen reader reads the page, not Qt
+#else
+    Q_UNUSED(screenReader);
 #endif
     // Not show(): where the platform shows a top-level window full screen by
     // default (Qt for WebAssembly), the window would lose its designed size.

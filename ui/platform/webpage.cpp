@@ -2,15 +2,23 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #include "webpage.h"
 
-#include <QByteArray>
+#include <QEvent>
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QSize>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
+#include <private/qhighdpiscaling_p.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <emscripten/bind.h>
@@ -25,6 +33,63 @@ constexpr double kSmallestScale = 0.25;
 
 // Where the page's preload list (fonts.json) puts the faces.
 constexpr char16_t kFontDir[] = u"/pralvix/fonts";
+
+// Where the page set a scale of its own (QT_SCALE_FACTOR), it stands, and
+// the program does not follow the page.
+bool fitsPage = false;
+
+// The scale that shows the whole of a window of that size in room of that
+// size (CSS pixels), never larger than the design.
+double fitted(QSizeF room, QSize window)
+{
+    const double scale = std::min({1.0, (room.width() - kMargin) / window.width(),
+                                   (room.height() - kMargin) / window.height()});
+    return std::max(scale, kSmallestScale);
+}
+
+// Qt for WebAssembly 6.8 hands a mouse event's point in the page to
+// QWindow::mapFromGlobal as if it were already in Qt's own coordinates: at
+// any scale but 1 the event's position in the window is off (by the scale,
+// twice), and a click lands beside what it was aimed at. Touch is mapped
+// right. The position is taken again from the global one, which is right.
+class MousePlaces : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            break;
+        default:
+            return false;
+        }
+        auto *window = qobject_cast<QWindow *>(watched);
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (!window || m_resending)
+            return false;
+        const QPointF local = window->mapFromGlobal(mouse->globalPosition());
+        if (std::abs(local.x() - mouse->position().x()) < 0.5
+            && std::abs(local.y() - mouse->position().y()) < 0.5)
+            return false;
+        QMouseEvent placed(mouse->type(), local, local, mouse->globalPosition(), mouse->button(),
+                           mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
+        placed.setTimestamp(mouse->timestamp());
+        m_resending = true;
+        QCoreApplication::sendEvent(window, &placed);
+        m_resending = false;
+        mouse->setAccepted(placed.isAccepted());
+        return true;
+    }
+
+private:
+    bool m_resending = false;
+};
 
 QPointer<QWidget> &watchedWindow()
 {
@@ -62,21 +127,48 @@ namespace webpage {
 
 void scaleToFit(const QSize &window)
 {
+    qApp->installEventFilter(new MousePlaces(qApp)); // for every window, the error box's too
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR") || window.isEmpty())
         return;
-    // The page's element the program is drawn into (laid out, though not yet
-    // shown); in a page of another's making, the browser window.
-    using emscripten::val;
-    const val screen = val::global("document").call<val>("getElementById", std::string("screen"));
-    const val browser = val::global("window");
-    const auto size = [&](const char *client, const char *inner) {
-        const double measured = screen.isNull() ? 0 : screen[client].as<double>();
-        return measured > 0 ? measured : browser[inner].as<double>();
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // One way of scaling, from the start and at every change after it: the
+    // screen's own factor (a global one, QT_SCALE_FACTOR, multiplied with it
+    // later, gave windows the wrong pixel ratio).
+    QHighDpiScaling::setScreenFactor(screen, fitted(screen->handle()->geometry().size(), window));
+    fitsPage = true;
+}
+
+void followPage(QWidget *window, std::function<void()> place)
+{
+    QScreen *screen = window->screen();
+    const QSize designed = window->size();
+    auto refit = [window, screen, designed, place = std::move(place)] {
+        // The page's room in CSS pixels, as Qt measured the screen element.
+        const double wanted = fitted(screen->handle()->geometry().size(), designed);
+        const double now = QHighDpiScaling::factor(screen);
+        if (std::abs(wanted - now) >= 0.001) {
+            QHighDpiScaling::setScreenFactor(screen, wanted);
+            // Qt changes the scale of what it draws from then on, but leaves
+            // each window's element at its old size and its backing store at
+            // the old pixel ratio: both are renewed here.
+            for (QWindow *shown : QGuiApplication::topLevelWindows()) {
+                if (shown->screen() != screen || !shown->handle())
+                    continue;
+                QWindowSystemInterface::handleWindowDevicePixelRatioChanged<
+                    QWindowSystemInterface::SynchronousDelivery>(shown);
+                shown->handle()->setGeometry(
+                    QHighDpi::toNativeWindowGeometry(shown->geometry(), shown));
+            }
+        }
+        place();
+        window->update();
     };
-    const double scale
-        = std::min({1.0, (size("clientWidth", "innerWidth") - kMargin) / window.width(),
-                    (size("clientHeight", "innerHeight") - kMargin) / window.height()});
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(std::max(scale, kSmallestScale), 'f', 3));
+    if (!fitsPage)
+        return;
+    // Queued: the screen's new size has reached every part of Qt first.
+    QObject::connect(screen, &QScreen::geometryChanged, window, refit, Qt::QueuedConnection);
 }
 
 void loadFonts()

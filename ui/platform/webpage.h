@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #pragma once
 
+#include <functional>
+
 class QSize;
 class QWidget;
 
@@ -12,10 +14,18 @@ namespace webpage {
 
 // On a page narrower or lower than a window of that size, the whole program
 // is drawn smaller: Qt scales its own drawing into device pixels, so the text
-// and the lines stay sharp at any device pixel ratio. Call it before the
-// application object, which reads the scale; a scale the page set already
-// (QT_SCALE_FACTOR) stands.
+// and the lines stay sharp at any device pixel ratio. Call it once the
+// application object is made, before the first window; a scale the page set
+// already (QT_SCALE_FACTOR) stands. Mouse events land where they are aimed at
+// any scale.
 void scaleToFit(const QSize &window);
+
+// Keeps the window fitted to the page as it changes size (a phone turned, the
+// browser window resized or zoomed, a phone's keyboard opening): the scale
+// changes at once, without a new start, so what the user typed, switched and
+// computed stays; the window is redrawn sharp at the new scale, and place
+// puts it where it goes on the changed page.
+void followPage(QWidget *window, std::function<void()> place);
 
 // Registers the Song and Hei faces the page put into the program's file
 // system before it started: a browser has no system fonts to offer Qt.

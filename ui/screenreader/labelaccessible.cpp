@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #include "labelaccessible.h"
 
-#include "accessibletext.h"
-
 #include "window/label.h"
 
 #include <QCheckBox>
@@ -53,8 +51,7 @@ QString LabelAccessible::text(QAccessible::Text t) const
 {
     switch (t) {
     case QAccessible::Name:
-        return label()->accessibleName().isEmpty() ? typedTextForScreenReader(label()->text())
-                                                   : label()->accessibleName();
+        return label()->accessibleName().isEmpty() ? label()->text() : label()->accessibleName();
     case QAccessible::Description:
         return label()->description();
     default:

@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #include "valueboxaccessible.h"
 
-#include "accessibletext.h"
-
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
@@ -117,7 +115,7 @@ QAccessible::State ValueBoxAccessible::state() const
 QString ValueBoxAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
-        return typedTextForScreenReader(box()->text());
+        return box()->text();
     return QAccessibleWidget::text(t);
 }
 
