@@ -312,7 +312,23 @@ finally:
 
 # A phone: narrower than the window, at device pixel ratios 1 to 3. The whole
 # window fits, and its canvas has a pixel for every device pixel (Qt drew it
-# at that size; nothing was stretched).
+# at that size; nothing was stretched). Taps that switch a branch in and out
+# again and move between boxes leave the drawing as it was: nothing that was
+# lit or repainted at that scale stays behind (the boxes' insides, with the
+# caret and the selection, aside).
+def stray_pixels(browser, before):
+    after = browser.evaluate(CANVAS_PIXELS)
+    old, new = base64.b64decode(before), base64.b64decode(after)
+    width = browser.evaluate('pralvixProbe.mainCanvas().width')
+    scale = width / PLACES['window'][2]
+    boxes = [(l * scale - 0.5, t * scale - 0.5, (l + w) * scale + 0.5, (t + h) * scale + 0.5)
+             for name, (l, t, w, h) in PLACES.items() if name.startswith('Text')]
+    return sum(1 for i in range(0, len(old), 3) if old[i:i + 3] != new[i:i + 3]
+               and not any(l <= (i // 3) % width <= r and t <= (i // 3) // width <= b
+                           for l, t, r, b in boxes))
+
+
+CANVAS_PIXELS = '(c => pralvixProbe.pixels(0, 0, c.width, c.height))(pralvixProbe.mainCanvas())'
 for ratio in (1, 2, 3):
     browser = Chromium(CHROMIUM, 800, 700)
     try:
@@ -324,6 +340,20 @@ for ratio in (1, 2, 3):
                     (phone is not None and phone['x'] >= 0 and phone['x'] + phone['width'] <= 320,
                      phone is not None and phone['y'] >= 0 and phone['y'] + phone['height'] <= 640,
                      phone and round(phone['ratio'], 2)))
+        if phone:
+            scale = phone['width'] / PLACES['window'][2]
+
+            def taps(*names):
+                for name in names:
+                    bare = (phone['x'] + 3 * scale, phone['y'] + 200 * scale)  # no element
+                    browser.tap(*(bare if name == 'bare' else at(phone, name)))
+                    time.sleep(0.6)  # apart: no double tap
+            # Switching R3 in and out hides its box, which shows at the start.
+            taps('Label3(2)', 'Label3(2)', 'bare')
+            before = browser.evaluate(CANVAS_PIXELS)
+            taps('Label3(2)', 'Label3(2)', 'Text1(1)', 'Text1(0)', 'Label3(2)', 'Label3(2)', 'bare')
+            tally.check(f'taps at scale {scale:.2f}, ratio {ratio}, leave no stray pixels', 0,
+                        stray_pixels(browser, before))
     finally:
         browser.close()
 

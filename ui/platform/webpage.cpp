@@ -47,6 +47,29 @@ double fitted(QSizeF room, QSize window)
     return std::max(scale, kSmallestScale);
 }
 
+// At a device pixel ratio that is not whole, the edges of what Qt repaints
+// fall between device pixels: hiding or moving the hover frame left thin
+// lines of it behind, more with each tap. There each update of the window
+// repaints all of it; at a whole ratio, as at scale 1, updates stay as small
+// as they are.
+class WholeRepaint : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest) {
+            auto *window = static_cast<QWidget *>(watched);
+            const qreal ratio = window->devicePixelRatioF();
+            if (std::abs(ratio - std::round(ratio)) > 0.001)
+                window->update(); // joins the update being made: Qt asks for one at a time
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // Qt for WebAssembly 6.8 hands a mouse event's point in the page to
 // QWindow::mapFromGlobal as if it were already in Qt's own coordinates: at
 // any scale but 1 the event's position in the window is off (by the scale,
@@ -142,6 +165,7 @@ void scaleToFit(const QSize &window)
 
 void followPage(QWidget *window, std::function<void()> place)
 {
+    window->installEventFilter(new WholeRepaint(window));
     QScreen *screen = window->screen();
     const QSize designed = window->size();
     auto refit = [window, screen, designed, place = std::move(place)] {

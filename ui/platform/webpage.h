@@ -24,7 +24,9 @@ void scaleToFit(const QSize &window);
 // browser window resized or zoomed, a phone's keyboard opening): the scale
 // changes at once, without a new start, so what the user typed, switched and
 // computed stays; the window is redrawn sharp at the new scale, and place
-// puts it where it goes on the changed page.
+// puts it where it goes on the changed page. At a scale where a pixel of the
+// window is not a whole number of device pixels, each update repaints the
+// whole window: a partial one leaves stray pixels at the edges of the change.
 void followPage(QWidget *window, std::function<void()> place);
 
 // Registers the Song and Hei faces the page put into the program's file
