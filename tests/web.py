@@ -340,6 +340,11 @@ for ratio in (1, 2, 3):
                     (phone is not None and phone['x'] >= 0 and phone['x'] + phone['width'] <= 320,
                      phone is not None and phone['y'] >= 0 and phone['y'] + phone['height'] <= 640,
                      phone and round(phone['ratio'], 2)))
+        tally.check(f'every footer link lies whole on the 320-pixel screen at ratio {ratio}', True,
+                    browser.evaluate("""[...document.querySelectorAll('footer a')].every(a => {
+                        const box = a.getBoundingClientRect();
+                        return box.width > 0 && box.left >= 0 && box.right <= innerWidth
+                               && box.top >= 0 && box.bottom <= innerHeight; })"""))
         if phone:
             scale = phone['width'] / PLACES['window'][2]
 

@@ -110,6 +110,19 @@ globalThis.pralvixPage = (() => {
         fit();
     };
 
+    // On a narrow screen the footer wraps, and the program's room shrinks by
+    // what it takes beyond one line, so that every link stays reachable.
+    const followFooter = () => {
+        const footer = element('footer');
+        const fit = () => {
+            const extra = footer.offsetHeight - parseFloat(getComputedStyle(footer).lineHeight);
+            document.documentElement.style.setProperty('--footer-extra', `${Math.max(0, extra)}px`);
+        };
+        fit();
+        if (typeof ResizeObserver === 'function')
+            new ResizeObserver(fit).observe(footer);
+    };
+
     const start = async entry => {
         if (!webAssembly) {
             show('unsupported');
@@ -120,6 +133,7 @@ globalThis.pralvixPage = (() => {
         // (ui/platform/webpage.cpp) before it shows.
         screen.style.visibility = 'hidden';
         screen.hidden = false;
+        followFooter();
         followKeyboard();
         try {
             if (typeof qtLoad !== 'function' || typeof entry() !== 'function')
