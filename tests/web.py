@@ -12,13 +12,14 @@ WebAssembly gets a reason.
 usage: web.py SITE DESKTOP_PROGRAM CHROMIUM   (under Xvfb, for the desktop one)
 """
 import base64
+import io
 import os
+import shutil
 import subprocess
 import sys
-import time
-
-import io
 import tarfile
+import tempfile
+import time
 import urllib.request
 
 from desktop import CAPTION_START, Tally, places
@@ -166,6 +167,8 @@ try:
     if window is None:
         print(browser.evaluate('document.body.innerText'))
         sys.exit(tally.summary())
+    tally.check('the load counted the whole program in', '程序已下载，正在启动……',
+                browser.evaluate('document.getElementById("progress-text").textContent'))
     tally.check('at its size, one canvas pixel a CSS pixel',
                 (*PLACES['window'][2:], 1.0),
                 (round(window['width']), round(window['height']), window['ratio']))
@@ -431,6 +434,23 @@ try:
                 start(browser, kept.url) is not None)
 finally:
     browser.close()
+
+# A load that fails says why, in Chinese: here the server lacks the program.
+with tempfile.TemporaryDirectory() as partial:
+    shutil.copytree(SITE, partial, dirs_exist_ok=True)
+    os.remove(os.path.join(partial, 'pralvix.wasm'))
+    broken = Server(partial)
+    browser = Chromium(CHROMIUM, 800, 700)
+    try:
+        browser.call('Page.addScriptToEvaluateOnNewDocument', source=PROBE)
+        browser.navigate(broken.url)
+        tally.check('a program file missing on the server is named, with the server\'s answer',
+                    '服务器未能提供程序文件 pralvix.wasm（HTTP 404）。',
+                    browser.wait_for('pralvixProbe.shown("failed") && '
+                                     'document.getElementById("reason").textContent', 60))
+    finally:
+        browser.close()
+        broken.close()
 
 # A browser without WebAssembly (or with it switched off) is told so.
 browser = Chromium(CHROMIUM, 800, 700)

@@ -86,10 +86,15 @@ globalThis.pralvixPage = (() => {
     module?.catch(() => {}); // reported by start(), once it awaits it
 
     // Where the browser keeps the page for use without a network: once the
-    // program runs, so that the copy does not compete with its download.
+    // program has started and the page is idle, so that making the copy does
+    // not compete with the start.
     const keepOffline = () => {
-        if (script?.dataset.worker && 'serviceWorker' in navigator && window.isSecureContext)
+        if (!script?.dataset.worker || !('serviceWorker' in navigator) || !window.isSecureContext)
+            return;
+        const idle = window.requestIdleCallback ?? (work => setTimeout(work, 0));
+        setTimeout(() => idle(() => {
             navigator.serviceWorker.register(script.dataset.worker).catch(() => {});
+        }, { timeout: 5000 }), 1000);
     };
 
     // A phone's keyboard shrinks only the visual viewport: the program's

@@ -23,6 +23,7 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -33,6 +34,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 WebMirror *mirror = nullptr;
+
+// How long after the start the mirror is made: the first frame is drawn by
+// then.
+constexpr std::chrono::milliseconds kAfterStart(300);
 
 // The page's object (web/page.js), or nothing in a page of another's making.
 emscripten::val page()
@@ -133,19 +138,22 @@ WebMirror::WebMirror(ScreenReaderSupport &support)
     , m_window(support.parent())
 {
     mirror = this;
-    // Qt's own mirror waits for a button of its own, in English, and gives a
-    // box's name where no browser reads it. Every update of the program's
-    // interfaces comes here instead, from the start.
-    QAccessible::installUpdateHandler(&WebMirror::updated);
-    if (QPlatformAccessibility *platform
-        = QGuiApplicationPrivate::platformIntegration()->accessibility())
-        platform->setActive(true);
-    m_window->installEventFilter(this);
     connect(&support, &ScreenReaderSupport::announced, this, [](const QString &message) {
         if (const emscripten::val object = page(); !object.isNull())
             object.call<void>("announce", message.toStdString());
     });
-    refreshSoon();
+    // Once the window is drawn: the mirror is not to slow the start down.
+    QTimer::singleShot(kAfterStart, this, [this] {
+        // Qt's own mirror waits for a button of its own, in English, and
+        // gives a box's name where no browser reads it. Every update of the
+        // program's interfaces comes here instead.
+        QAccessible::installUpdateHandler(&WebMirror::updated);
+        if (QPlatformAccessibility *platform
+            = QGuiApplicationPrivate::platformIntegration()->accessibility())
+            platform->setActive(true);
+        m_window->installEventFilter(this);
+        refresh();
+    });
 }
 
 WebMirror::~WebMirror()
