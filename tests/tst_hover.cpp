@@ -6,6 +6,8 @@
 
 #include <QLabel>
 
+#include <memory>
+
 namespace {
 
 const QString kCaption = QStringLiteral(PRALVIX_CAPTION);
@@ -229,13 +231,13 @@ void TestHover::repeatedMovePaintsNothing()
 void TestHover::fingerLitOnlyWhileDown()
 {
     const Elements &ui = m_fixture.ui();
-    QPointingDevice *finger = QTest::createTouchDevice();
+    const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice()); // ours to delete
     const QPoint box = centreOf(ui.Text1[1]);
-    QTest::touchEvent(m_fixture.handle(), finger).press(0, box);
-    QTest::touchEvent(m_fixture.handle(), finger).move(0, box + QPoint(2, 0));
+    QTest::touchEvent(m_fixture.handle(), finger.get()).press(0, box);
+    QTest::touchEvent(m_fixture.handle(), finger.get()).move(0, box + QPoint(2, 0));
     QCOMPARE(textColour(ui.Text1[1]), kRed);
     QVERIFY(ui.Shape2->isVisible());
-    QTest::touchEvent(m_fixture.handle(), finger).release(0, box + QPoint(2, 0));
+    QTest::touchEvent(m_fixture.handle(), finger.get()).release(0, box + QPoint(2, 0));
     QTRY_VERIFY(ui.Shape2->isHidden());
     QCOMPARE(textColour(ui.Text1[1]), kBlue);
     QCOMPARE(ui.lblinfo->text(), kCaption);

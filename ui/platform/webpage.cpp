@@ -2,20 +2,20 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #include "webpage.h"
 
-#include <QEvent>
 #include <QDir>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QSize>
 #include <QScreen>
+#include <QSize>
 #include <QWidget>
 #include <QWindow>
+#include <private/qhighdpiscaling_p.h>
 #include <qpa/qplatformscreen.h>
 #include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
-#include <private/qhighdpiscaling_p.h>
 
 #include <algorithm>
 #include <cmath>

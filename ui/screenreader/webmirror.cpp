@@ -73,7 +73,7 @@ QJsonArray onPage(const QRect &rect, const QScreen *screen)
 {
     const qreal scale = QHighDpiScaling::factor(screen);
     const QPointF origin = QPointF(screen->handle()->geometry().topLeft())
-                         + QPointF(rect.topLeft() - screen->geometry().topLeft()) * scale;
+        + QPointF(rect.topLeft() - screen->geometry().topLeft()) * scale;
     return {origin.x(), origin.y(), rect.width() * scale, rect.height() * scale};
 }
 
@@ -127,9 +127,10 @@ QJsonArray inReadingOrder(std::vector<std::pair<QJsonArray, QJsonObject>> found)
 
 EMSCRIPTEN_BINDINGS(pralvix_mirror)
 {
-    emscripten::function("mirrorWrite", +[](unsigned id, const std::string &text) {
-        return WebMirror::write(id, QString::fromStdString(text)).toStdString();
-    });
+    emscripten::function(
+        "mirrorWrite", +[](unsigned id, const std::string &text) {
+            return WebMirror::write(id, QString::fromStdString(text)).toStdString();
+        });
     emscripten::function("mirrorAct", &WebMirror::act);
 }
 
@@ -191,9 +192,10 @@ void WebMirror::updated(QAccessibleEvent *event)
         if (QAccessibleInterface *box = event->accessibleInterface()) {
             const QString description = box->text(QAccessible::Description);
             if (const emscripten::val object = page(); !object.isNull())
-                object.call<void>("announce", (description.isEmpty() ? box->text(QAccessible::Name)
-                                                                    : description)
-                                                  .toStdString());
+                object.call<void>(
+                    "announce",
+                    (description.isEmpty() ? box->text(QAccessible::Name) : description)
+                        .toStdString());
         }
     }
     mirror->refreshSoon();
@@ -250,5 +252,6 @@ void WebMirror::refresh()
         else
             windows.append(entry);
     }
-    object.call<void>("mirror", QJsonDocument(windows).toJson(QJsonDocument::Compact).toStdString());
+    object.call<void>("mirror",
+                      QJsonDocument(windows).toJson(QJsonDocument::Compact).toStdString());
 }
