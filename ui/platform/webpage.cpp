@@ -47,72 +47,76 @@ double fitted(QSizeF room, QSize window)
     return std::max(scale, kSmallestScale);
 }
 
+// An event filter made of a function, owned by what it watches: the function
+// returns whether it took the event.
+class FunctionFilter : public QObject
+{
+public:
+    using Filter = bool (*)(QObject *watched, QEvent *event);
+    FunctionFilter(QObject *watched, Filter filter)
+        : QObject(watched)
+        , m_filter(filter)
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override { return m_filter(watched, event); }
+
+private:
+    Filter m_filter;
+};
+
 // At a device pixel ratio that is not whole, the edges of what Qt repaints
 // fall between device pixels: hiding or moving the hover frame left thin
 // lines of it behind, more with each tap. There each update of the window
 // repaints all of it; at a whole ratio, as at scale 1, updates stay as small
 // as they are.
-class WholeRepaint : public QObject
+bool repaintWhole(QObject *watched, QEvent *event)
 {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::UpdateRequest) {
-            auto *window = static_cast<QWidget *>(watched);
-            const qreal ratio = window->devicePixelRatioF();
-            if (std::abs(ratio - std::round(ratio)) > 0.001)
-                window->update(); // joins the update being made: Qt asks for one at a time
-        }
-        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::UpdateRequest) {
+        auto *window = static_cast<QWidget *>(watched);
+        const qreal ratio = window->devicePixelRatioF();
+        if (std::abs(ratio - std::round(ratio)) > 0.001)
+            window->update(); // joins the update being made: Qt asks for one at a time
     }
-};
+    return false;
+}
 
 // Qt for WebAssembly 6.8 hands a mouse event's point in the page to
 // QWindow::mapFromGlobal as if it were already in Qt's own coordinates: at
 // any scale but 1 the event's position in the window is off (by the scale,
 // twice), and a click lands beside what it was aimed at. Touch is mapped
 // right. The position is taken again from the global one, which is right.
-class MousePlaces : public QObject
+bool placeMouse(QObject *watched, QEvent *event)
 {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-            break;
-        default:
-            return false;
-        }
-        auto *window = qobject_cast<QWindow *>(watched);
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (!window || m_resending)
-            return false;
-        const QPointF local = window->mapFromGlobal(mouse->globalPosition());
-        if (std::abs(local.x() - mouse->position().x()) < 0.5
-            && std::abs(local.y() - mouse->position().y()) < 0.5)
-            return false;
-        QMouseEvent placed(mouse->type(), local, local, mouse->globalPosition(), mouse->button(),
-                           mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
-        placed.setTimestamp(mouse->timestamp());
-        m_resending = true;
-        QCoreApplication::sendEvent(window, &placed);
-        m_resending = false;
-        mouse->setAccepted(placed.isAccepted());
-        return true;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        break;
+    default:
+        return false;
     }
-
-private:
-    bool m_resending = false;
-};
+    static bool resending = false;
+    auto *window = qobject_cast<QWindow *>(watched);
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    if (!window || resending)
+        return false;
+    const QPointF local = window->mapFromGlobal(mouse->globalPosition());
+    if (std::abs(local.x() - mouse->position().x()) < 0.5
+        && std::abs(local.y() - mouse->position().y()) < 0.5)
+        return false;
+    QMouseEvent placed(mouse->type(), local, local, mouse->globalPosition(), mouse->button(),
+                       mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
+    placed.setTimestamp(mouse->timestamp());
+    resending = true;
+    QCoreApplication::sendEvent(window, &placed);
+    resending = false;
+    mouse->setAccepted(placed.isAccepted());
+    return true;
+}
 
 QPointer<QWidget> &watchedWindow()
 {
@@ -150,7 +154,7 @@ namespace webpage {
 
 void scaleToFit(const QSize &window)
 {
-    qApp->installEventFilter(new MousePlaces(qApp)); // for every window, the error box's too
+    new FunctionFilter(qApp, placeMouse); // for every window, the error box's too
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR") || window.isEmpty())
         return;
     QScreen *screen = QGuiApplication::primaryScreen();
@@ -165,7 +169,7 @@ void scaleToFit(const QSize &window)
 
 void followPage(QWidget *window, std::function<void()> place)
 {
-    window->installEventFilter(new WholeRepaint(window));
+    new FunctionFilter(window, repaintWhole);
     QScreen *screen = window->screen();
     const QSize designed = window->size();
     auto refit = [window, screen, designed, place = std::move(place)] {
