@@ -5,9 +5,10 @@
 
 weston runs its x11 backend inside a private Xvfb: the outer Xvfb's
 coordinates are the compositor's, so xdotool there moves weston's pointer and
-a screenshot of it shows what weston draws. The program gets WAYLAND_DISPLAY
-and no QT_QPA_PLATFORM, as on a Wayland desktop; its texts are read over the
-accessibility bus.
+a screenshot of it shows what weston draws. The outer screen is wider than
+weston's window, so that the pointer can enter that window from outside. The
+program gets WAYLAND_DISPLAY and no QT_QPA_PLATFORM, as on a Wayland desktop;
+its texts are read over the accessibility bus.
 
 Usage (a session bus is needed): dbus-run-session -- python3 wayland.py PROGRAM
 """
@@ -23,6 +24,7 @@ import pyatspi
 from desktop import Screenshot, Tally, application, centre_of, exit_status, find, labels, \
     places, text_of, wait_for, wait_find, walk, xdotool
 
+WESTON_WIDTH = 1024
 WINDOW = 0xC0C0C0
 STRIP = 0x8080FF
 RED = 0xFF0000
@@ -44,8 +46,8 @@ tally = Tally()
 
 def start_xvfb(work):
     read, write = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
-                             "-nolisten", "tcp"], pass_fds=[write],
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0",
+                             "%dx768x24" % (WESTON_WIDTH + 100), "-nolisten", "tcp"], pass_fds=[write],
                             stderr=open(os.path.join(work, "xvfb.log"), "w"))
     os.close(write)
     with os.fdopen(read) as pipe:
@@ -64,7 +66,7 @@ def start_weston(work, outer, runtime):
     env = dict(os.environ, DISPLAY=outer, XDG_RUNTIME_DIR=runtime)
     env.pop("WAYLAND_DISPLAY", None)
     weston = subprocess.Popen(["weston", "--backend=x11-backend.so", "--use-pixman",
-                               "--width=1024", "--height=768", "--socket=" + socket,
+                               "--width=%d" % WESTON_WIDTH, "--height=768", "--socket=" + socket,
                                "--xwayland", "--config=" + ini], env=env,
                               stdout=open(log, "w"), stderr=subprocess.STDOUT)
     xwayland = wait_for(lambda: xserver_in(log), 20)
@@ -102,6 +104,16 @@ def window_size(shot, left, top):
             height += 1
         heights.append(height)
     return width, max(heights)
+
+
+def enter_weston(outer):
+    """Brings the pointer into weston's window from outside. weston's x11
+    backend learns where the pointer is only when it enters; after that it
+    moves its own pointer by each motion's difference. A pointer that was
+    inside the window before weston listened is never placed, and every
+    click then lands at weston's (0, 0)."""
+    xdotool(outer, "mousemove", WESTON_WIDTH + 50, 300, "sleep", 0.2,
+            "mousemove", WESTON_WIDTH - 50, 300, "sleep", 0.2)
 
 
 def click(outer, at, corner):
@@ -150,6 +162,7 @@ def main(program):
                     False, shot.pixel(corner[0] + 2, corner[1] - 1) in (WINDOW, STRIP))
         tally.check("%d x %d" % FULL_SIZE, FULL_SIZE, window_size(shot, *corner))
 
+        enter_weston(outer)
         click(outer, CALCULATE, corner)
         result = wait_find(app, pyatspi.ROLE_TEXT, "计算结果")
         tally.check("计算 gives 9.09Ω", "9.09Ω",
