@@ -28,6 +28,7 @@ from devtools import PROBE, Chromium, Server
 SITE, DESKTOP, CHROMIUM = sys.argv[1:4]
 PLACES = places()
 CAPTION = CAPTION_START + '(完全免费软件)'
+WINDOW_GREY = 0xC0C0C0  # the window's background
 tally = Tally()
 
 # A phone's keyboard as the page sees it: the visual viewport loses the
@@ -331,6 +332,45 @@ def stray_pixels(browser, before):
                            for l, t, r, b in boxes))
 
 
+# Where the widgets' edges, rounded to device pixels, leave canvas pixels
+# unpainted (at a ratio that is not whole), the page shows what lies behind
+# the canvas: that must be the window's own grey. A screenshot of the page is
+# read at those pixels.
+CLEAR_PIXELS = r"""(c => { const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    const clear = [];
+    for (let i = 3; i < d.length; i += 4)
+        if (d[i] < 255) clear.push((i - 3) / 4);
+    return [c.width, clear]; })(pralvixProbe.mainCanvas())"""
+SEEN_AT = r"""(async (png, left, top, width, pixels) => {
+    const picture = new Image();
+    picture.src = 'data:image/png;base64,' + png;
+    await picture.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = picture.width;
+    canvas.height = picture.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(picture, 0, 0);
+    const d = context.getImageData(0, 0, canvas.width, canvas.height).data;
+    return pixels.map(p => {
+        const i = 4 * ((top + Math.floor(p / width)) * canvas.width + left + p % width);
+        return (d[i] << 16) | (d[i + 1] << 8) | d[i + 2];
+    });
+})"""
+
+
+def page_through(browser, window):
+    """How many of the window's device pixels show the page's grey (or any
+    colour but the window's) through its canvas."""
+    width, clear = browser.evaluate(CLEAR_PIXELS)
+    if not clear:
+        return 0
+    png = browser.call('Page.captureScreenshot', format='png')['data']
+    dpr = window['dpr']
+    seen = browser.evaluate(f'({SEEN_AT})({png!r}, {round(window["x"] * dpr)}, '
+                            f'{round(window["y"] * dpr)}, {width}, {clear})', await_promise=True)
+    return sum(1 for colour in seen if colour != WINDOW_GREY)
+
+
 CANVAS_PIXELS = '(c => pralvixProbe.pixels(0, 0, c.width, c.height))(pralvixProbe.mainCanvas())'
 for ratio in (1, 2, 3):
     browser = Chromium(CHROMIUM, 800, 700)
@@ -350,6 +390,8 @@ for ratio in (1, 2, 3):
                                && box.top >= 0 && box.bottom <= innerHeight; })"""))
         if phone:
             scale = phone['width'] / PLACES['window'][2]
+            tally.check(f'at scale {scale:.2f}, ratio {ratio}, no pixel shows the page through '
+                        'the window', 0, page_through(browser, phone))
 
             def taps(*names):
                 for name in names:
@@ -387,6 +429,8 @@ try:
                  browser.evaluate('window.sameDocument === true')))
     if turned:
         tally.check('and the result is still shown', '9.09Ω', copied_result(browser, turned))
+        tally.check('and no pixel shows the page through the window', 0,
+                    page_through(browser, turned))
     browser.call('Emulation.setDeviceMetricsOverride', **portrait)
     upright = settled(browser, whole_on(390, 844 - 24)
                       + ' && pralvixProbe.main().width > 300 && pralvixProbe.main()')

@@ -2,11 +2,13 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #include "webpage.h"
 
+#include <QColor>
 #include <QDir>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPointer>
 #include <QScreen>
 #include <QSize>
@@ -118,6 +120,28 @@ bool placeMouse(QObject *watched, QEvent *event)
     return true;
 }
 
+// At a device pixel ratio that is not whole, the widgets' edges, each rounded
+// to device pixels on its own, leave single rows and columns of the canvas
+// that nothing paints: clear there, they let the page's darker grey through
+// as thin lines along the boxes and the strip. The window's own background
+// colour behind its canvas fills them. Called before any other window exists,
+// so the one canvas in Qt's part of the page is the window's.
+void backWithOwnColour(QWidget *window)
+{
+    window->winId(); // makes the window's element in the page
+    using emscripten::val;
+    const val host
+        = val::global("document").call<val>("querySelector", std::string("#qt-shadow-container"));
+    if (host.isNull() || host["shadowRoot"].isNull())
+        return;
+    const val canvases
+        = host["shadowRoot"].call<val>("querySelectorAll", std::string("canvas.qt-window-content"));
+    if (canvases["length"].as<int>() != 1)
+        return;
+    const QColor colour = window->palette().color(window->backgroundRole());
+    canvases[0]["style"].set("backgroundColor", colour.name().toStdString());
+}
+
 QPointer<QWidget> &watchedWindow()
 {
     static QPointer<QWidget> window;
@@ -170,6 +194,7 @@ void scaleToFit(const QSize &window)
 void followPage(QWidget *window, std::function<void()> place)
 {
     new FunctionFilter(window, repaintWhole);
+    backWithOwnColour(window);
     QScreen *screen = window->screen();
     const QSize designed = window->size();
     auto refit = [window, screen, designed, place = std::move(place)] {

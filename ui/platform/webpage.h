@@ -26,7 +26,10 @@ void scaleToFit(const QSize &window);
 // computed stays; the window is redrawn sharp at the new scale, and place
 // puts it where it goes on the changed page. At a scale where a pixel of the
 // window is not a whole number of device pixels, each update repaints the
-// whole window: a partial one leaves stray pixels at the edges of the change.
+// whole window: a partial one leaves stray pixels at the edges of the change,
+// and the window's background colour stands behind its canvas, where the
+// widgets' rounded edges leave device pixels unpainted. Call it before any
+// other window is made.
 void followPage(QWidget *window, std::function<void()> place);
 
 // Registers the Song and Hei faces the page put into the program's file
