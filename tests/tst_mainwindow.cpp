@@ -40,6 +40,8 @@ private Q_SLOTS:
     void unexpectedBoxEndsTheTestAtOnce();
     void autoSizeLabelsShowTheirWholeCaption_data();
     void autoSizeLabelsShowTheirWholeCaption();
+    void inkBoundHoldsTheDrawnInk_data();
+    void inkBoundHoldsTheDrawnInk();
 
 private:
     WindowFixture m_fixture;
@@ -378,6 +380,39 @@ void TestMainWindow::autoSizeLabelsShowTheirWholeCaption()
     // And in the window, no neighbour covers any of it.
     const QImage window = m_fixture.window().grab().toImage();
     QCOMPARE(window.copy(label->geometry()), alone.convertToFormat(window.format()));
+}
+
+void TestMainWindow::inkBoundHoldsTheDrawnInk_data()
+{
+    // Every caption in its label, and every status text in the status line:
+    // where the bound from the glyphs' boxes fell short of the ink as drawn,
+    // a caption would be placed differently from the way it was measured.
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("caption");
+    for (const layout::LabelSpec &spec : layout::kLabels) {
+        if (spec.caption)
+            QTest::addRow("%s", spec.name)
+                << QString::fromLatin1(spec.name) << QString::fromUtf16(spec.caption);
+        if (spec.status)
+            QTest::addRow("status of %s", spec.name)
+                << u"lblinfo"_s << QString::fromUtf16(spec.status);
+    }
+}
+
+void TestMainWindow::inkBoundHoldsTheDrawnInk()
+{
+    QFETCH(QString, element);
+    QFETCH(QString, caption);
+    auto *label = m_fixture.window().findChild<Label *>(element);
+    QVERIFY(label);
+    label->setText(caption);
+    const Label::Reach bound = label->inkBound();
+    const Label::Reach drawn = label->inkReach();
+    QVERIFY2(drawn.above > 0 && drawn.below >= 0, "nothing drawn");
+    QVERIFY2(bound.above >= drawn.above,
+             qPrintable(u"above: bound %1, drawn %2"_s.arg(bound.above).arg(drawn.above)));
+    QVERIFY2(bound.below >= drawn.below,
+             qPrintable(u"below: bound %1, drawn %2"_s.arg(bound.below).arg(drawn.below)));
 }
 
 QTEST_MAIN(TestMainWindow)

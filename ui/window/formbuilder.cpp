@@ -33,9 +33,8 @@ Label *createLabel(QWidget *form, const layout::LabelSpec &spec)
     label->setTextFormat(Qt::PlainText);
     if (spec.description)
         label->setDescription(QString::fromUtf16(spec.description));
-    if (spec.autoSize) // as wide as the caption, and tall enough for all of it
-        label->resize(label->sizeHint().width(),
-                      std::max(label->height(), label->sizeHint().height()));
+    if (spec.autoSize)
+        label->fitToCaption();
     return label;
 }
 

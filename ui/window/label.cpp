@@ -74,16 +74,43 @@ int Label::baselineInEm() const
     return (em() * kBaselineEighths + 4) / 8;
 }
 
-Label::Ink Label::ink() const
+Label::Measures &Label::measures() const
+{
+    // Shaping the caption anew on every call was a tenth of the start-up in
+    // a browser.
+    if (m_measures.text == text() && m_measures.font == font())
+        return m_measures;
+    // A glyph's box holds every pixel drawn of it; a pixel more each way
+    // covers rounding.
+    const QFontMetricsF metrics(font());
+    const QRectF glyphs = metrics.tightBoundingRect(text());
+    int below = int(std::ceil(glyphs.bottom())) + 1;
+    if (font().underline())
+        below = std::max(below, int(std::ceil(metrics.underlinePos() + metrics.lineWidth())) + 2);
+    m_measures = {text(),
+                  font(),
+                  metrics.horizontalAdvance(text()),
+                  {std::max(baselineInEm(), int(std::ceil(-glyphs.top())) + 1), std::max(0, below)},
+                  std::nullopt};
+    return m_measures;
+}
+
+Label::Reach Label::inkBound() const
+{
+    return measures().bound;
+}
+
+Label::Reach Label::inkReach() const
 {
     // Measured as drawn, by drawing the caption once: font engines differ in
     // how far their glyph metrics match the pixels they paint.
-    if (m_ink.text == text() && m_ink.font == font())
-        return m_ink;
+    Measures &measured = measures();
+    if (measured.drawn)
+        return *measured.drawn;
     const int em = this->em();
     const int baseline = 2 * em;
-    const qreal advance = QFontMetricsF(font()).horizontalAdvance(text());
-    QImage canvas(int(std::ceil(advance)) + 2 * em, 4 * em, QImage::Format_ARGB32_Premultiplied);
+    QImage canvas(int(std::ceil(measured.advance)) + 2 * em, 4 * em,
+                  QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     {
         QPainter painter(&canvas);
@@ -106,35 +133,30 @@ Label::Ink Label::ink() const
             bottom = y;
         }
     }
-    m_ink = {text(), font(), advance, std::max(baselineInEm(), baseline - top),
-             std::max(0, bottom + 1 - baseline)};
-    return m_ink;
+    measured.drawn
+        = Reach{std::max(baselineInEm(), baseline - top), std::max(0, bottom + 1 - baseline)};
+    return *measured.drawn;
 }
 
-int Label::inkAbove() const
+void Label::fitToCaption()
 {
-    return ink().above;
-}
-
-int Label::inkBelow() const
-{
-    return ink().below;
-}
-
-int Label::textHeight() const
-{
-    return inkAbove() + inkBelow();
+    // The drawn ink can be taller than the label only where its bound is.
+    const Measures &measured = measures();
+    int fitted = height();
+    if (measured.bound.above + measured.bound.below > fitted) {
+        const Reach drawn = inkReach();
+        fitted = std::max(fitted, drawn.above + drawn.below);
+    }
+    resize(int(std::ceil(measured.advance)), fitted);
 }
 
 QSize Label::sizeHint() const
 {
     if (text().isEmpty())
         return QLabel::sizeHint(); // a picture
-    // What the caption takes as drawn here: its advance, and one line's
-    // height, both measured once for a caption and font (shaping the text
-    // anew on every call was a tenth of the start-up in a browser).
-    const Ink measured = ink();
-    return QSize(int(std::ceil(measured.advance)), measured.above + measured.below);
+    // What the caption takes as drawn here: its advance, and one line's height.
+    const Reach drawn = inkReach();
+    return QSize(int(std::ceil(measures().advance)), drawn.above + drawn.below);
 }
 
 QStringList Label::lines() const
@@ -214,7 +236,10 @@ void Label::paintEvent(QPaintEvent *event)
     int top = 0;
     if (!wordWrap()) {
         const int centred = (height() - em) / 2 + baselineInEm;
-        top = std::max(inkAbove(), std::min(centred, height() - inkBelow())) - baselineInEm;
+        Reach reach = inkBound();
+        if (centred < reach.above || centred > height() - reach.below)
+            reach = inkReach(); // the ink may touch an edge: measured as drawn
+        top = std::max(reach.above, std::min(centred, height() - reach.below)) - baselineInEm;
     }
     layout.draw(&painter, QPointF(0, top));
 }

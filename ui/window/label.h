@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPointF>
 
+#include <optional>
+
 // A label that, like the classic form labels it stands for, takes the mouse
 // over its whole rectangle (transparent or not) and reports presses, moves
 // and releases in twips relative to itself.
@@ -44,6 +46,21 @@ public:
     // top of the em box to the foot of its descenders and underline.
     QSize sizeHint() const override;
 
+    // How far the caption's ink reaches above the baseline (at least the em
+    // box's top) and below it (descenders, underline), in pixels: as drawn,
+    // and as bounded from the glyphs' boxes and the underline's place without
+    // drawing (never less than drawn, and cheap: most labels need no more).
+    struct Reach
+    {
+        int above = 0;
+        int below = 0;
+    };
+    Reach inkReach() const;
+    Reach inkBound() const;
+
+    // As wide as the caption, and tall enough for all of its ink.
+    void fitToCaption();
+
     // What a click does, without the mouse (a screen reader's action).
     void click() { Q_EMIT clicked(); }
 
@@ -72,24 +89,21 @@ private:
     static constexpr int kVisibleAlpha = 32;
     int em() const;
     int baselineInEm() const;
-    // How far the caption's ink reaches above the baseline (at least the em
-    // box's top) and below it (descenders, underline), in pixels.
-    struct Ink
+    // What is measured of a caption in a font, once for each: its advance,
+    // the bound of its ink and, where asked for, its ink as drawn.
+    struct Measures
     {
         QString text;
         QFont font;
-        qreal advance = 0; // the caption's width
-        int above = 0;
-        int below = 0;
+        qreal advance = 0;
+        Reach bound;
+        std::optional<Reach> drawn;
     };
-    Ink ink() const;
-    int inkAbove() const;
-    int inkBelow() const;
-    int textHeight() const;
+    Measures &measures() const;
 
     bool m_leftPressed = false;
     Kind m_kind = Kind::Text;
     QString m_description;
     QCheckBox *m_flag = nullptr;
-    mutable Ink m_ink; // for the caption and font it was measured for
+    mutable Measures m_measures; // of the caption and font last measured
 };
