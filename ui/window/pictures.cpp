@@ -6,6 +6,11 @@
 #include <QIconEngine>
 #include <QPainter>
 
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 // XPM is C source: compiled in, the pictures load without the image-format
 // plugin lookup that reading them from a file or a resource sets off, which
 // costs start-up time and several megabytes.
@@ -14,14 +19,59 @@
 
 namespace pictures {
 
+QImage fromXpm(const char *const *xpm)
+{
+    // Qt's reader looks every pixel up in a map; in a browser that was a
+    // tenth of building the window. Here: one character a pixel, colours as
+    // "#RRGGBB" or "None", at most 256 of them, and a table.
+    int width = 0;
+    int height = 0;
+    int colours = 0;
+    int charsPerPixel = 0;
+    if (std::sscanf(xpm[0], "%d %d %d %d", &width, &height, &colours, &charsPerPixel) != 4
+        || width <= 0 || height <= 0 || colours <= 0 || colours > 256 || charsPerPixel != 1)
+        return QImage(xpm);
+    std::array<int, 256> index;
+    index.fill(-1);
+    QList<QRgb> table;
+    for (int i = 0; i < colours; ++i) {
+        const char *spec = xpm[1 + i];
+        const auto key = static_cast<unsigned char>(spec[0]);
+        if (key == 0 || index[key] >= 0 || std::strncmp(spec + 1, " c ", 3) != 0)
+            return QImage(xpm);
+        const char *value = spec + 4;
+        char *end = nullptr;
+        if (std::strcmp(value, "None") == 0)
+            table.append(0); // as Qt's reader: transparent black
+        else if (value[0] == '#' && std::strlen(value) == 7)
+            table.append(0xff000000 | QRgb(std::strtoul(value + 1, &end, 16)));
+        if (table.size() != i + 1 || (end && *end))
+            return QImage(xpm);
+        index[key] = i;
+    }
+    QImage image(width, height, QImage::Format_Indexed8);
+    image.setColorTable(table);
+    for (int y = 0; y < height; ++y) {
+        const char *row = xpm[1 + colours + y];
+        uchar *line = image.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            const int colour = row[x] ? index[static_cast<unsigned char>(row[x])] : -1;
+            if (colour < 0)
+                return QImage(xpm); // a row too short, or a character without a colour
+            line[x] = uchar(colour);
+        }
+    }
+    return image;
+}
+
 QImage circuit()
 {
-    return QImage(circuit_xpm);
+    return fromXpm(circuit_xpm);
 }
 
 QImage hand()
 {
-    return QImage(hand_xpm);
+    return fromXpm(hand_xpm);
 }
 
 namespace {
