@@ -107,8 +107,11 @@ void f_Pralvix::connectHandlers()
         }
         if (spec.page) {
             // Opened by the desktop's URL handler: no shell, no command line.
-            const QUrl url(QString::fromUtf16(spec.page));
-            connect(label, &Label::clicked, this, [url] { QDesktopServices::openUrl(url); });
+            // Parsed on the click, not at start: Qt's URL parser is a large
+            // piece of code that a browser would compile before the window.
+            connect(label, &Label::clicked, this, [page = spec.page] {
+                QDesktopServices::openUrl(QUrl(QString::fromUtf16(page)));
+            });
         }
     }
 
@@ -142,7 +145,11 @@ void f_Pralvix::Form_Load()
 {
     m_ui.Label12->setText(windowTitle());
     const QCursor hand = m_ui.Label3[0]->cursor();
+#ifndef Q_OS_WASM
+    // A page's window has no title bar or task bar to show an icon in (the
+    // page has its own), and Qt would encode it as a PNG at start.
     setWindowIcon(pictures::handIcon()); // the picture of Label3(0)'s pointer
+#endif
     setHandPointer(hand);
     for (int i = 0; i < kSlotCount; ++i) {
         m_ui.Line1[i]->setLine(layout::crossStroke1(i));
