@@ -8,7 +8,6 @@
 #include <QTest>
 #include <QtEndian>
 
-#include <cstdio>
 #include <vector>
 
 #include "../resources/circuit.xpm"
@@ -125,8 +124,9 @@ void TestPictures::handPointer()
 // An XPM's strings: its header, its colours and its rows.
 static QList<QByteArray> xpmLines(const char *const *xpm)
 {
-    int width = 0, height = 0, colours = 0, charsPerPixel = 0;
-    std::sscanf(xpm[0], "%d %d %d %d", &width, &height, &colours, &charsPerPixel);
+    const QList<QByteArray> header = QByteArray(xpm[0]).split(' ');
+    const int height = header.value(1).toInt();
+    const int colours = header.value(2).toInt();
     QList<QByteArray> lines;
     for (int i = 0; i < 1 + colours + height; ++i)
         lines.append(xpm[i]);

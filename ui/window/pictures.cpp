@@ -7,7 +7,6 @@
 #include <QPainter>
 
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -24,12 +23,13 @@ QImage fromXpm(const char *const *xpm)
     // Qt's reader looks every pixel up in a map; in a browser that was a
     // tenth of building the window. Here: one character a pixel, colours as
     // "#RRGGBB" or "None", at most 256 of them, and a table.
-    int width = 0;
-    int height = 0;
-    int colours = 0;
-    int charsPerPixel = 0;
-    if (std::sscanf(xpm[0], "%d %d %d %d", &width, &height, &colours, &charsPerPixel) != 4
-        || width <= 0 || height <= 0 || colours <= 0 || colours > 256 || charsPerPixel != 1)
+    const QList<QByteArray> header = QByteArray(xpm[0]).simplified().split(' ');
+    if (header.size() < 4)
+        return QImage(xpm);
+    const int width = header[0].toInt();
+    const int height = header[1].toInt();
+    const int colours = header[2].toInt();
+    if (width <= 0 || height <= 0 || colours <= 0 || colours > 256 || header[3] != "1")
         return QImage(xpm);
     std::array<int, 256> index;
     index.fill(-1);
