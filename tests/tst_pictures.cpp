@@ -144,6 +144,7 @@ void TestPictures::xpmReadAsQtReadsIt_data()
     QTest::newRow("named colour") << QList<QByteArray>{"2 1 1 1", "a c red", "aa"};
     QTest::newRow("grey-scale key") << QList<QByteArray>{"1 1 1 1", "a g #808080", "a"};
     QTest::newRow("lower-case hex") << QList<QByteArray>{"1 1 1 1", "a c #00ff80", "a"};
+    QTest::newRow("blank in hex") << QList<QByteArray>{"1 1 1 1", "a c # 12345", "a"};
     QTest::newRow("hex with alpha") << QList<QByteArray>{"1 1 1 1", "a c #00FF80FF", "a"};
     QTest::newRow("character given twice")
         << QList<QByteArray>{"1 1 2 1", "a c #000000", "a c #FFFFFF", "a"};

@@ -6,7 +6,9 @@
 #include <QIconEngine>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 
@@ -40,12 +42,13 @@ QImage fromXpm(const char *const *xpm)
         if (key == 0 || index[key] >= 0 || std::strncmp(spec + 1, " c ", 3) != 0)
             return QImage(xpm);
         const char *value = spec + 4;
-        char *end = nullptr;
         if (std::strcmp(value, "None") == 0)
             table.append(0); // as Qt's reader: transparent black
-        else if (value[0] == '#' && std::strlen(value) == 7)
-            table.append(0xff000000 | QRgb(std::strtoul(value + 1, &end, 16)));
-        if (table.size() != i + 1 || (end && *end))
+        else if (value[0] == '#' && std::strlen(value) == 7
+                 && std::all_of(value + 1, value + 7,
+                                [](char c) { return std::isxdigit(uchar(c)); }))
+            table.append(0xff000000 | QRgb(std::strtoul(value + 1, nullptr, 16)));
+        else
             return QImage(xpm);
         index[key] = i;
     }
