@@ -92,6 +92,17 @@ def said(utterances, pattern):
     return utterances is not None and any(re.search(pattern, u) for u in utterances)
 
 
+def window_manager_ready():
+    # Set on the root window once the window manager has taken the screen.
+    return "window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                         capture_output=True, text=True).stdout
+
+
+def active_window():
+    return subprocess.run(["xdotool", "getactivewindow"], capture_output=True,
+                          text=True).stdout.strip()
+
+
 def key(*keys):
     return lambda: xdotool("key", *keys)
 
@@ -105,6 +116,12 @@ def main(program):
     try:
         processes.append(subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
                                           stderr=subprocess.DEVNULL))
+        # A window mapped before the window manager holds the screen is taken
+        # as one that was already there and is never given the focus: Orca then
+        # hears no window and no focus at all.
+        if not tally.check("the window manager holds the screen", True,
+                           bool(wait_for(window_manager_ready, 30))):
+            return
         processes.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher",
                                            "--launch-immediately"],
                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
@@ -137,6 +154,8 @@ def main(program):
                     said(heard, r"^R1 text") and said(heard, r"^10\.?$"))
         if window["id"] is None:
             return
+        tally.check("the window manager makes the window the active one", True,
+                    wait_for(lambda: active_window() == window["id"], 10) is not None)
         speech.settle()
 
         # Mouse review: the element under the pointer, as the design stacks it.
