@@ -114,13 +114,17 @@ def main(program):
     os.mkdir(prefs)
     processes = []
     try:
-        processes.append(subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
-                                          stderr=subprocess.DEVNULL))
+        wm_log = os.path.join(work, "openbox.log")
+        with open(wm_log, "w") as wm_errors:
+            processes.append(subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
+                                              stderr=wm_errors))
         # A window mapped before the window manager holds the screen is taken
         # as one that was already there and is never given the focus: Orca then
         # hears no window and no focus at all.
         if not tally.check("the window manager holds the screen", True,
                            bool(wait_for(window_manager_ready, 30))):
+            with open(wm_log) as f:
+                print("    openbox said: %r" % f.read(), flush=True)
             return
         processes.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher",
                                            "--launch-immediately"],
