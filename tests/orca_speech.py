@@ -13,25 +13,14 @@ Usage (a session bus and an X server are needed):
 """
 import os
 import re
-import signal
 import subprocess
 import sys
-import tempfile
-import time
 
 from desktop import CAPTION_START, Tally, centre_of, places, wait_for
+from orca_session import OrcaSession, active_window, key, orca_major, said, xdotool
 
 tally = Tally()
 PLACES = places()
-
-
-def orca_major():
-    # Read, not asked: "orca --version" starts enough of Orca 48 to leave its
-    # mouse review off for the Orca started next.
-    from orca import orca_platform
-    return int(orca_platform.version.split(".")[0])
-
-
 ORCA = orca_major()
 # Orca 49 and later watch the pointer through at-spi's device, whose X11 side
 # (at-spi2-core 2.62) reports no move under Xvfb: it asks the X server for the
@@ -39,104 +28,12 @@ ORCA = orca_major()
 MOUSE_REVIEW = ORCA < 49
 
 
-def xdotool(*args):
-    return subprocess.run(["xdotool"] + [str(a) for a in args], check=True,
-                          capture_output=True, text=True).stdout
-
-
-class Speech:
-    """Orca's utterances, as its log grows."""
-
-    def __init__(self, log):
-        self.log = log
-        self.seen = 0  # utterances already looked at
-
-    def utterances(self):
-        if not os.path.exists(self.log):
-            return []
-        with open(self.log, encoding="utf-8", errors="replace") as f:
-            return re.findall(r"SPEECH OUTPUT: '(.*?)'", f.read())
-
-    def after(self, action, *wanted, timeout=10):
-        """Runs action, then waits until Orca has said each wanted text (a
-        regular expression) after it; returns what Orca said meanwhile."""
-        start = len(self.utterances())
-        action()
-        def all_heard():
-            said = self.utterances()[start:]
-            return all(any(re.search(w, s) for s in said) for w in wanted) and said
-        said = wait_for(all_heard, timeout)
-        if said is None:
-            said = self.utterances()[start:]
-            print("    Orca said: %r" % said, flush=True)
-        self.seen = len(self.utterances())
-        return said
-
-    def all_after(self, action, *wanted):
-        """As after, then waits for Orca to fall quiet: everything it said."""
-        start = len(self.utterances())
-        self.after(action, *wanted)
-        self.settle()
-        return self.utterances()[start:]
-
-    def settle(self):
-        """Waits until Orca has said nothing new for a second."""
-        def quiet():
-            before = len(self.utterances())
-            time.sleep(1)
-            return len(self.utterances()) == before
-        wait_for(quiet, 20)
-
-
-def said(utterances, pattern):
-    return utterances is not None and any(re.search(pattern, u) for u in utterances)
-
-
-def window_manager_ready():
-    # Set on the root window once the window manager has taken the screen.
-    return "window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                         capture_output=True, text=True).stdout
-
-
-def active_window():
-    return subprocess.run(["xdotool", "getactivewindow"], capture_output=True,
-                          text=True).stdout.strip()
-
-
-def key(*keys):
-    return lambda: xdotool("key", *keys)
-
-
 def main(program):
-    work = tempfile.mkdtemp(prefix="pralvix-orca-")
-    log = os.path.join(work, "orca.log")
-    prefs = os.path.join(work, "prefs")
-    os.mkdir(prefs)
-    processes = []
+    session = OrcaSession(tally)
+    processes = session.processes
     try:
-        wm_log = os.path.join(work, "openbox.log")
-        with open(wm_log, "w") as wm_errors:
-            processes.append(subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
-                                              stderr=wm_errors))
-        # A window mapped before the window manager holds the screen is taken
-        # as one that was already there and is never given the focus: Orca then
-        # hears no window and no focus at all.
-        if not tally.check("the window manager holds the screen", True,
-                           bool(wait_for(window_manager_ready, 30))):
-            with open(wm_log) as f:
-                print("    openbox said: %r" % f.read(), flush=True)
-            return
-        processes.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher",
-                                           "--launch-immediately"],
-                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        orca = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__),
-                                                              "orca_logged.py"), prefs, log],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        processes.append(orca)
-        speech = Speech(log)
-        if not tally.check("Orca starts", True,
-                           bool(wait_for(lambda: "Screen reader on." in speech.utterances(),
-                                         30))):
+        speech = session.start()
+        if speech is None:
             return
 
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
@@ -251,9 +148,7 @@ def main(program):
         heard = speech.after(key("Insert+KP_Enter"), re.escape(CAPTION_START))
         tally.check("and the program still answers", True, said(heard, re.escape(CAPTION_START)))
     finally:
-        for process in reversed(processes):
-            process.send_signal(signal.SIGKILL)  # Orca ignores SIGTERM
-            process.wait()
+        session.close()
 
 
 if __name__ == "__main__":

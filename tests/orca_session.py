@@ -1,0 +1,141 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Pralvix Studio
+"""The real Orca screen reader in a test's own X server and session: a window
+manager, the accessibility bus and Orca, its speech written to a log that the
+test reads as its user would hear it. What the Orca tests of the desktop
+window and of the web page share."""
+import os
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+from desktop import wait_for
+
+
+def orca_major():
+    # Read, not asked: "orca --version" starts enough of Orca 48 to leave its
+    # mouse review off for the Orca started next.
+    from orca import orca_platform
+    return int(orca_platform.version.split(".")[0])
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool"] + [str(a) for a in args], check=True,
+                          capture_output=True, text=True).stdout
+
+
+def key(*keys):
+    """An action that presses keys, as the user does."""
+    return lambda: xdotool("key", *keys)
+
+
+def said(utterances, pattern):
+    return utterances is not None and any(re.search(pattern, u) for u in utterances)
+
+
+def count(utterances, text):
+    return sum(1 for u in utterances or [] if text in u)
+
+
+def window_manager_ready():
+    # Set on the root window once the window manager has taken the screen.
+    return "window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                         capture_output=True, text=True).stdout
+
+
+def active_window():
+    return subprocess.run(["xdotool", "getactivewindow"], capture_output=True,
+                          text=True).stdout.strip()
+
+
+class Speech:
+    """Orca's utterances, as its log grows."""
+
+    def __init__(self, log):
+        self.log = log
+
+    def utterances(self):
+        if not os.path.exists(self.log):
+            return []
+        with open(self.log, encoding="utf-8", errors="replace") as f:
+            return re.findall(r"SPEECH OUTPUT: '(.*?)'", f.read())
+
+    def after(self, action, *wanted, timeout=10):
+        """Runs action, then waits until Orca has said each wanted text (a
+        regular expression) after it; returns what Orca said meanwhile."""
+        start = len(self.utterances())
+        action()
+
+        def all_heard():
+            said_now = self.utterances()[start:]
+            return all(any(re.search(w, s) for s in said_now) for w in wanted) and said_now
+        heard = wait_for(all_heard, timeout)
+        if heard is None:
+            heard = self.utterances()[start:]
+            print("    Orca said: %r" % heard, flush=True)
+        return heard
+
+    def all_after(self, action, *wanted):
+        """As after, then waits for Orca to fall quiet: everything it said."""
+        start = len(self.utterances())
+        self.after(action, *wanted)
+        self.settle()
+        return self.utterances()[start:]
+
+    def settle(self):
+        """Waits until Orca has said nothing new for a second."""
+        def quiet():
+            before = len(self.utterances())
+            time.sleep(1)
+            return len(self.utterances()) == before
+        wait_for(quiet, 20)
+
+
+class OrcaSession:
+    """openbox, the accessibility bus and Orca, started in that order and
+    ended together. start() returns the Speech, or None with the reason
+    already checked in the tally."""
+
+    def __init__(self, tally):
+        self.tally = tally
+        self.work = tempfile.mkdtemp(prefix="pralvix-orca-")
+        self.processes = []
+
+    def add(self, process):
+        self.processes.append(process)
+        return process
+
+    def start(self):
+        wm_log = os.path.join(self.work, "openbox.log")
+        with open(wm_log, "w") as wm_errors:
+            self.add(subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=wm_errors))
+        # A window mapped before the window manager holds the screen is taken
+        # as one that was already there and is never given the focus: Orca then
+        # hears no window and no focus at all.
+        if not self.tally.check("the window manager holds the screen", True,
+                                bool(wait_for(window_manager_ready, 30))):
+            with open(wm_log) as f:
+                print("    openbox said: %r" % f.read(), flush=True)
+            return None
+        self.add(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        prefs = os.path.join(self.work, "prefs")
+        os.mkdir(prefs)
+        log = os.path.join(self.work, "orca.log")
+        self.add(subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__),
+                                                                "orca_logged.py"), prefs, log],
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        speech = Speech(log)
+        if not self.tally.check("Orca starts", True,
+                                bool(wait_for(lambda: "Screen reader on." in speech.utterances(),
+                                              30))):
+            return None
+        return speech
+
+    def close(self):
+        for process in reversed(self.processes):
+            process.send_signal(signal.SIGKILL)  # Orca ignores SIGTERM
+            process.wait()
