@@ -6,6 +6,7 @@ test reads as its user would hear it. What the Orca tests of the desktop
 window and of the web page share."""
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -49,6 +50,25 @@ def window_manager_ready():
 def active_window():
     return subprocess.run(["xdotool", "getactivewindow"], capture_output=True,
                           text=True).stdout.strip()
+
+
+def isolated():
+    """What runs the test's Orca in a process namespace of its own: Orca
+    refuses to start while any other Orca of the same user runs (the user's
+    own screen reader, another suite's), and --replace would end that one.
+    As root a PID namespace will do; a user also needs a user namespace of
+    their own, mapped to themself. Empty where neither can be had."""
+    command = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"]
+    if os.geteuid() != 0:
+        command[1:1] = ["--user", "--map-current-user"]
+    try:
+        works = subprocess.run(command + ["true"], capture_output=True).returncode == 0
+    except OSError:
+        works = False
+    if not works:
+        print("    (Orca shares this machine's processes: no namespace could be made)",
+              flush=True)
+    return command if works else []
 
 
 class Speech:
@@ -125,7 +145,14 @@ class OrcaSession:
         prefs = os.path.join(self.work, "prefs")
         os.mkdir(prefs)
         log = os.path.join(self.work, "orca.log")
-        self.add(subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__),
+        isolation = isolated()
+        if isolation:
+            # A user's own screen reader as Orca's check sees one, a process
+            # named orca: the test's Orca starts beside it.
+            stand_in = os.path.join(self.work, "orca")
+            shutil.copy("/bin/sleep", stand_in)
+            self.add(subprocess.Popen([stand_in, "3600"]))
+        self.add(subprocess.Popen(isolation + [sys.executable, os.path.join(os.path.dirname(__file__),
                                                                 "orca_logged.py"), prefs, log],
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         speech = Speech(log)
@@ -139,3 +166,4 @@ class OrcaSession:
         for process in reversed(self.processes):
             process.send_signal(signal.SIGKILL)  # Orca ignores SIGTERM
             process.wait()
+        shutil.rmtree(self.work, ignore_errors=True)
