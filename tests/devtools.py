@@ -110,14 +110,17 @@ class ProtocolError(RuntimeError):
 
 
 class Chromium:
-    """One headless Chromium with one page, torn down by close()."""
+    """One Chromium with one page, torn down by close(): headless, or in a
+    window of the X server (what a screen reader reads)."""
 
-    def __init__(self, executable, width=800, height=700, extra_flags=()):
+    def __init__(self, executable, width=800, height=700, extra_flags=(), headless=True,
+                 env=None):
         self.profile = tempfile.mkdtemp(prefix='pralvix-chromium-')
+        flags = FLAGS if headless else [f for f in FLAGS if not f.startswith('--headless')]
         self.process = subprocess.Popen(
-            [executable, *FLAGS, *extra_flags, f'--user-data-dir={self.profile}',
+            [executable, *flags, *extra_flags, f'--user-data-dir={self.profile}',
              f'--window-size={width},{height}', 'about:blank'],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
         self.ids = itertools.count(1)
         port = self._port()
         targets = json.load(urllib.request.urlopen(f'http://127.0.0.1:{port}/json/list', timeout=10))

@@ -166,4 +166,7 @@ class OrcaSession:
         for process in reversed(self.processes):
             process.send_signal(signal.SIGKILL)  # Orca ignores SIGTERM
             process.wait()
-        shutil.rmtree(self.work, ignore_errors=True)
+        if self.tally.failed:
+            print("    Orca's log is kept: %s" % os.path.join(self.work, "orca.log"), flush=True)
+        else:
+            shutil.rmtree(self.work, ignore_errors=True)

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #include "windowfixture.h"
 
+#include "screenreader/readingorder.h"
+
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QDesktopServices>
@@ -44,6 +46,7 @@ private Q_SLOTS:
     void changesAreAnnounced();
     void windowIsAFrameWhosePointHitsTheTopElement_data();
     void windowIsAFrameWhosePointHitsTheTopElement();
+    void everyControlHasItsPlaceInTheReadingOrder();
 
 private:
     QAccessibleInterface *interfaceOf(const QString &element);
@@ -517,6 +520,46 @@ void TestAccessible::windowIsAFrameWhosePointHitsTheTopElement()
     QVERIFY(first);
     QCOMPARE(first->object()->objectName(), element);
     QCOMPARE(frame->indexOfChild(first), frame->indexOfChild(hit));
+}
+
+// A browser's screen reader reads the window in the reading order: a control
+// missing from it would be read after all the others, out of place, and two
+// elements with one place would be read in no set order.
+void TestAccessible::everyControlHasItsPlaceInTheReadingOrder()
+{
+    // Every element shown, so that none is left out for being hidden.
+    const Elements &ui = m_fixture.window().elements();
+    ui.Text2->show();
+    ui.CAL->show();
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&m_fixture.window());
+    QMap<int, QString> places;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface *child = window->child(i);
+        if (child->state().invisible)
+            continue; // (the branches' hidden flags)
+        switch (child->role()) {
+        case QAccessible::EditableText:
+        case QAccessible::Button:
+        case QAccessible::CheckBox:
+        case QAccessible::Link:
+        case QAccessible::StatusBar:
+        case QAccessible::StaticText:
+            break;
+        default:
+            continue; // the drawing, its outlines and lines: no control
+        }
+        const QString name = child->object()->objectName();
+        if (child->role() == QAccessible::StaticText && child->text(QAccessible::Name).isEmpty())
+            continue;
+        const int place = readingorder::rank(child->object());
+        QVERIFY2(place >= 0, qPrintable(name + u" has no place in the reading order"_s));
+        QVERIFY2(!places.contains(place),
+                 qPrintable(name + u" shares its place with "_s + places.value(place)));
+        places.insert(place, name);
+    }
+    // The title strip first, 关闭 last.
+    QCOMPARE(places.first(), u"Label12"_s);
+    QCOMPARE(places.last(), u"Label11"_s);
 }
 
 QTEST_MAIN(TestAccessible)

@@ -187,16 +187,47 @@ globalThis.pralvixPage = (() => {
     // (a finger exploring the screen finds them), unseen and untouchable by
     // the pointer, which the drawing takes. What a screen reader does to them
     // goes to the program, whose rules decide.
+    //
+    // The page's focus is in one of two places. A pointer on the drawing
+    // hands it to Qt, which keeps its own focus in its canvas and its hidden
+    // text input, as ever. Otherwise (from the start, and whenever the focus
+    // comes into the mirror: Tab, a screen reader's own keys) it stays in
+    // the mirror: Qt's focus follows the mirror's and the mirror's follows
+    // Qt's, and nothing of Qt's own can take the focus, so that a screen
+    // reader never lands in elements it cannot name.
     const mirrored = new Map(); // id -> element
+    let inMirror = true;
+    let shownWindows = [];
+    let ready = false;
     const roleTags = { textbox: 'input', button: 'button', checkbox: 'input', link: 'a',
                        status: 'div', text: 'div' };
     const place = (node, [x, y, w, h]) => {
         Object.assign(node.style, { left: `${x}px`, top: `${y}px`, width: `${w}px`, height: `${h}px` });
     };
+    // The desktop's keys that a browser's element does not handle itself:
+    // Enter in a box computes, Escape closes a box, Alt+1 ... Alt+5 switch.
+    const keyFor = (event, role) => {
+        if (event.ctrlKey || event.metaKey || event.isComposing)
+            return null;
+        if (event.altKey) // by the key's place: Option+1 on a Mac types "¡"
+            return /^Digit[0-9]$/.test(event.code) ? event.code.slice(5) : null;
+        if (event.key === 'Enter' && role === 'textbox')
+            return 'Enter';
+        return event.key === 'Escape' ? 'Escape' : null;
+    };
     const make = item => {
         const node = document.createElement(roleTags[item.role]);
         node.dataset.role = item.role;
+        node.id = `mirrored-${item.id}`;
         const id = item.id;
+        node.addEventListener('focus', () => program?.mirrorFocus(id));
+        node.addEventListener('keydown', event => {
+            const key = keyFor(event, item.role);
+            if (!key)
+                return;
+            event.preventDefault();
+            program?.mirrorKey(key, event.altKey, event.shiftKey);
+        });
         switch (item.role) {
         case 'textbox':
             node.type = 'text';
@@ -230,10 +261,11 @@ globalThis.pralvixPage = (() => {
         }
         return node;
     };
-    const update = (node, item) => {
-        if (item.role === 'textbox' || item.role === 'checkbox')
+    const update = (node, item, tab) => {
+        // A status bar is read by its name (Orca's read-status-bar).
+        if (item.role === 'textbox' || item.role === 'checkbox' || item.role === 'status')
             node.setAttribute('aria-label', item.name);
-        else if (node.textContent !== item.name)
+        if (item.role !== 'textbox' && item.role !== 'checkbox' && node.textContent !== item.name)
             node.textContent = item.name;
         if (item.description)
             node.setAttribute('aria-description', item.description);
@@ -248,6 +280,8 @@ globalThis.pralvixPage = (() => {
             node.checked = !!item.checked;
         if ('disabled' in node)
             node.disabled = !!item.disabled;
+        if (item.role !== 'text' && item.role !== 'status')
+            node.tabIndex = tab;
         place(node, item.place);
     };
     // Keeps node after previous in parent, moving it only when it is not.
@@ -261,27 +295,42 @@ globalThis.pralvixPage = (() => {
         const root = element('mirror');
         const seen = new Set();
         let lastGroup = null;
-        for (const shown of JSON.parse(json)) {
+        // Tab walks the window as on the desktop (its value boxes and the
+        // result box, in its order), then its other controls as they are
+        // read; the reading order is the elements' own.
+        let tabs = 0;
+        shownWindows = JSON.parse(json);
+        for (const shown of shownWindows) {
+            const opened = !mirrored.has(shown.id);
             const group = mirrored.get(shown.id) ?? document.createElement('div');
-            group.setAttribute('role', shown.dialog ? 'alertdialog' : 'group');
+            group.setAttribute('role', shown.dialog ? 'dialog' : 'group');
             group.setAttribute('aria-label', shown.name);
-            if (shown.dialog)
+            if (shown.dialog) {
                 group.setAttribute('aria-modal', 'true');
-            else
-                group.removeAttribute('aria-modal');
+                // A box says its title and message once as it opens, as on
+                // the desktop; then the focus goes to its button. (Orca says
+                // neither for a dialog the focus comes into, nor an alert's
+                // title.)
+                if (opened)
+                    announce(`${shown.name} ${shown.description}`);
+            }
+            group.inert = !!shown.blocked; // a box is open over it
             seen.add(shown.id);
             mirrored.set(shown.id, group);
             lastGroup = order(root, group, lastGroup);
+            const chained = shown.items.filter(item => item.tab).length;
             let lastItem = null;
+            let others = 0;
             for (const item of shown.items) {
                 let node = mirrored.get(item.id);
                 if (!node || node.dataset.role !== item.role)
                     node = make(item);
-                update(node, item);
+                update(node, item, tabs + (item.tab ?? chained + ++others));
                 seen.add(item.id);
                 mirrored.set(item.id, node);
                 lastItem = order(group, node, lastItem);
             }
+            tabs += shown.items.length;
         }
         for (const [id, node] of mirrored) {
             if (!seen.has(id)) {
@@ -290,19 +339,107 @@ globalThis.pralvixPage = (() => {
             }
         }
         quietQt();
+        if (!ready) {
+            // The first time a moment after the controls are there, so that
+            // a screen reader knows the box's name when the focus comes to it.
+            ready = true;
+            setTimeout(() => {
+                if (inMirror && focusLost())
+                    followProgram();
+                announce('Pralvix 已就绪。');
+            }, 100);
+        } else if (inMirror && focusLost()) {
+            followProgram();
+        }
     };
+
+    // Whether the page's focus is nowhere a screen reader can work: on the
+    // page itself, on a control that went away or that a box now covers, or
+    // on Qt's own elements.
+    const focusLost = () => {
+        const active = document.activeElement;
+        return !active || active === document.body || !active.isConnected
+            || !!active.closest('[inert], [hidden]') || isQt(active);
+    };
+    const isQt = node => {
+        if (node?.tagName === 'INPUT' && node.parentElement === document.body)
+            return true;
+        for (; node; node = node.parentNode ?? node.host) { // through Qt's shadow root
+            if (node.id === 'screen')
+                return true;
+        }
+        return false;
+    };
+    // Puts the page's focus where Qt's is: in the box open over the window,
+    // else in the window; on the first control Tab reaches there when Qt has
+    // none.
+    const followProgram = () => {
+        const top = shownWindows.findLast(shown => !shown.blocked);
+        if (!top)
+            return;
+        const target = mirrored.get(top.focus)
+            ?? [...(mirrored.get(top.id)?.children ?? [])].filter(node => node.tabIndex > 0)
+                .sort((a, b) => a.tabIndex - b.tabIndex)[0];
+        if (!target || target === document.activeElement)
+            return;
+        const item = top.items.find(candidate => mirrored.get(candidate.id) === target);
+        target.focus();
+        // The caret where the program has it (a box's text is not selected
+        // when the focus comes to it other than by Tab).
+        if (item?.role === 'textbox' && typeof item.caret === 'number')
+            target.setSelectionRange(item.caret, item.caret);
+    };
+
     // Qt's own mirror waits for a button of its own, in English; the page's
-    // mirror stands in its place from the start. Qt's text input, where the
-    // keys go while the drawing has the focus, would be a text field without
-    // a name to a screen reader.
+    // mirror stands in its place from the start. Qt's elements take the focus
+    // only from a pointer: Tab never reaches them, and while the focus is in
+    // the mirror Qt's hidden text input, which it focuses for a value box,
+    // cannot take it (it would be a text field without a name to a screen
+    // reader, and a trap for Tab).
     const quietQt = () => {
         const host = document.querySelector('#screen #qt-shadow-container');
-        for (const button of host?.shadowRoot?.querySelectorAll('.qt-window-a11y-container button') ?? [])
-            button.style.display = 'none';
+        for (const node of host?.shadowRoot?.querySelectorAll('*') ?? []) {
+            if (node.matches('.qt-window-a11y-container button'))
+                node.style.display = 'none';
+            else if (node.tabIndex >= 0)
+                node.tabIndex = -1;
+        }
         for (const input of document.querySelectorAll('body > input')) {
             input.setAttribute('aria-hidden', 'true');
             input.tabIndex = -1;
+            input.inert = inMirror;
         }
+    };
+    // Qt moves the page's focus to its window's element when a window of its
+    // own is activated, and to its hidden input when a value box gets the
+    // focus. While the focus is in the mirror those moves stay in Qt: the
+    // page's focus would land in elements a screen reader cannot name, and
+    // follow back from there with every control said twice.
+    const focusElement = HTMLElement.prototype.focus;
+    HTMLElement.prototype.focus = function (...options) {
+        if (inMirror && isQt(this))
+            return undefined;
+        return focusElement.apply(this, options);
+    };
+    const pointerOnDrawing = () => {
+        inMirror = false;
+        quietQt();
+    };
+    const focusIn = event => {
+        if (element('mirror').contains(event.target)) {
+            if (!inMirror) {
+                inMirror = true;
+                quietQt();
+            }
+        } else if (inMirror && isQt(event.target) && shownWindows.length) {
+            followProgram(); // Qt took the focus for a window of its own
+        }
+    };
+    // The browser drops the focus of an element that went (hidden, removed)
+    // a moment later, on its own: then it is put where Qt's is.
+    const focusOut = event => {
+        if (inMirror && !event.relatedTarget)
+            setTimeout(() => focusLost() && followProgram(), 0);
     };
 
     // What the program says away from the focus (a new result, a branch
@@ -319,6 +456,9 @@ globalThis.pralvixPage = (() => {
         element('restore').addEventListener('click', restore);
         element('restart').addEventListener('click', () => location.reload());
         element('retry').addEventListener('click', () => location.reload());
+        element('screen').addEventListener('pointerdown', pointerOnDrawing, true);
+        document.addEventListener('focusin', focusIn, true);
+        document.addEventListener('focusout', focusOut, true);
     });
 
     return { start, ended, minimised, restore, mirror, announce };

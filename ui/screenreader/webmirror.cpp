@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #include "webmirror.h"
 
+#include "readingorder.h"
 #include "screenreader.h"
 
 #include <QAccessible>
@@ -13,19 +14,23 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <private/qguiapplication_p.h>
 #include <private/qhighdpiscaling_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <qpa/qplatformscreen.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -77,14 +82,37 @@ QJsonArray onPage(const QRect &rect, const QScreen *screen)
     return {origin.x(), origin.y(), rect.width() * scale, rect.height() * scale};
 }
 
+// The widgets that Tab reaches in a window, in its order: the visible value
+// boxes and the result box in the main window, the button of a box.
+QList<QWidget *> tabChain(QWidget *window)
+{
+    QList<QWidget *> chain;
+    for (QWidget *widget = window->nextInFocusChain(); widget && widget != window;
+         widget = widget->nextInFocusChain()) {
+        if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)
+            && !chain.contains(widget))
+            chain.append(widget);
+    }
+    return chain;
+}
+
+// A control found for the page, with what orders it.
+struct Found
+{
+    int rank; // in the window's reading order, or -1
+    QJsonArray place;
+    QJsonObject item;
+};
+
 // Each control under iface that a screen reader has use for, with where it
-// lies on the page.
-void collect(QAccessibleInterface *iface, const QScreen *screen,
-             std::vector<std::pair<QJsonArray, QJsonObject>> &found)
+// lies on the page. What lies outside the window (below the title strip of a
+// rolled-up window) is not there for a sighted user either.
+void collect(QAccessibleInterface *iface, const QRect &window, const QList<QWidget *> &chain,
+             const QScreen *screen, std::vector<Found> &found)
 {
     for (int i = 0; i < iface->childCount(); ++i) {
         QAccessibleInterface *child = iface->child(i);
-        if (!child || child->state().invisible)
+        if (!child || child->state().invisible || !window.intersects(child->rect()))
             continue;
         if (const char *role = pageRole(child->role())) {
             const QAccessible::State state = child->state();
@@ -97,30 +125,72 @@ void collect(QAccessibleInterface *iface, const QScreen *screen,
             if (child->role() == QAccessible::EditableText) {
                 item.insert(u"value"_s, child->text(QAccessible::Value));
                 item.insert(u"readonly"_s, bool(state.readOnly));
+                if (const QAccessibleTextInterface *text = child->textInterface())
+                    item.insert(u"caret"_s, text->cursorPosition());
             }
             if (state.checkable)
                 item.insert(u"checked"_s, bool(state.checked));
             if (state.disabled)
                 item.insert(u"disabled"_s, true);
-            found.emplace_back(place, item);
+            if (const int tab = int(chain.indexOf(qobject_cast<QWidget *>(child->object())));
+                tab >= 0)
+                item.insert(u"tab"_s, tab + 1);
+            found.push_back({readingorder::rank(child->object()), place, item});
         }
-        collect(child, screen, found);
+        collect(child, window, chain, screen, found);
     }
 }
 
-// The controls in reading order: rows from the top (a row is 8 CSS pixels,
-// so that a caption and the buttons beside it are one), left to right.
-QJsonArray inReadingOrder(std::vector<std::pair<QJsonArray, QJsonObject>> found)
+// The controls in reading order: the window's own order where it names
+// them, then rows from the top (a row is 8 CSS pixels, so that a caption and
+// the buttons beside it are one), left to right.
+QJsonArray inReadingOrder(std::vector<Found> found)
 {
-    const auto key = [](const QJsonArray &place) {
-        return std::pair(std::floor(place[1].toDouble() / 8), place[0].toDouble());
+    const auto key = [](const Found &entry) {
+        return std::tuple(entry.rank < 0, entry.rank, std::floor(entry.place[1].toDouble() / 8),
+                          entry.place[0].toDouble());
     };
     std::stable_sort(found.begin(), found.end(),
-                     [&](const auto &a, const auto &b) { return key(a.first) < key(b.first); });
+                     [&](const Found &a, const Found &b) { return key(a) < key(b); });
     QJsonArray items;
-    for (const auto &entry : found)
-        items.append(entry.second);
+    for (const Found &entry : found)
+        items.append(entry.item);
     return items;
+}
+
+// The widget behind a control of the page, unless a box open over its window
+// blocks it, as it blocks the mouse and the keys on the desktop.
+QWidget *reachable(QAccessibleInterface *control)
+{
+    auto *widget = control ? qobject_cast<QWidget *>(control->object()) : nullptr;
+    if (!widget)
+        return nullptr;
+    const QWidget *modal = QApplication::activeModalWidget();
+    return modal && widget->window() != modal ? nullptr : widget;
+}
+
+// The program's window that has the keys, as the page keeps it: while the
+// screen reader works in the page's mirror, the browser's focus is there,
+// and Qt would otherwise take its window for inactive (no caret, no keys).
+QWindow *activated(QWidget *window)
+{
+    QWindow *handle = window ? window->windowHandle() : nullptr;
+    if (handle && QGuiApplication::focusWindow() != handle)
+        QWindowSystemInterface::handleFocusWindowChanged<
+            QWindowSystemInterface::SynchronousDelivery>(handle, Qt::ActiveWindowFocusReason);
+    return handle;
+}
+
+// A key of the page in Qt's words: Enter, Escape, or a letter or digit.
+Qt::Key qtKey(const std::string &key)
+{
+    if (key == "Enter")
+        return Qt::Key_Return;
+    if (key == "Escape")
+        return Qt::Key_Escape;
+    if (key.size() == 1 && std::isalnum(static_cast<unsigned char>(key[0])))
+        return Qt::Key(std::toupper(static_cast<unsigned char>(key[0])));
+    return Qt::Key_unknown;
 }
 
 } // namespace
@@ -132,6 +202,13 @@ EMSCRIPTEN_BINDINGS(pralvix_mirror)
             return WebMirror::write(id, QString::fromStdString(text)).toStdString();
         });
     emscripten::function("mirrorAct", &WebMirror::act);
+    emscripten::function("mirrorFocus", &WebMirror::focus);
+    emscripten::function(
+        "mirrorKey", +[](const std::string &key, bool alt, bool shift) {
+            return WebMirror::key(qtKey(key),
+                                  (alt ? Qt::AltModifier : Qt::NoModifier)
+                                      | (shift ? Qt::ShiftModifier : Qt::NoModifier));
+        });
 }
 
 WebMirror::WebMirror(ScreenReaderSupport &support)
@@ -168,6 +245,8 @@ QString WebMirror::write(unsigned id, const QString &text)
     QAccessibleInterface *box = QAccessible::accessibleInterface(id);
     if (!box || box->role() != QAccessible::EditableText)
         return {};
+    if (!reachable(box))
+        return box->text(QAccessible::Value); // as it was: a box is open over it
     if (!box->state().readOnly && !box->state().disabled)
         box->setText(QAccessible::Value, text); // the box's own rules decide
     return box->text(QAccessible::Value);
@@ -177,27 +256,54 @@ void WebMirror::act(unsigned id)
 {
     QAccessibleInterface *control = QAccessible::accessibleInterface(id);
     QAccessibleActionInterface *actions = control ? control->actionInterface() : nullptr;
-    if (!actions || control->state().disabled)
+    if (!actions || control->state().disabled || !reachable(control))
         return;
     if (const QStringList names = actions->actionNames(); !names.isEmpty())
         actions->doAction(names.first());
+}
+
+void WebMirror::focus(unsigned id)
+{
+    QWidget *widget = reachable(QAccessible::accessibleInterface(id));
+    if (!widget)
+        return;
+    activated(widget->window());
+    if (widget->focusPolicy() & Qt::TabFocus)
+        widget->setFocus(Qt::TabFocusReason);
+}
+
+bool WebMirror::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    if (!mirror || key == Qt::Key_unknown)
+        return false;
+    // As typed on the desktop: to the box open over the window, else to the
+    // window, and there to the focused control or a shortcut.
+    QWidget *target = QApplication::activeModalWidget();
+    if (!target)
+        target = static_cast<QWidget *>(mirror->m_window);
+    QWindow *window = activated(target);
+    if (!window)
+        return false;
+    const QString text = key == Qt::Key_Return ? u"\r"_s
+        : key == Qt::Key_Escape                ? u"\x1b"_s
+                                               : QString();
+    const bool taken
+        = QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+            window, QEvent::KeyPress, key, modifiers, modifiers ? QString() : text);
+    // The window may have gone with the key (Escape closes a box).
+    if (QWindow *still = QGuiApplication::focusWindow())
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+            still, QEvent::KeyRelease, key, modifiers, modifiers ? QString() : text);
+    return taken;
 }
 
 void WebMirror::updated(QAccessibleEvent *event)
 {
     if (!mirror)
         return;
-    // A message box says its message once it shows, as on the desktop.
-    if (event->type() == QAccessible::Alert) {
-        if (QAccessibleInterface *box = event->accessibleInterface()) {
-            const QString description = box->text(QAccessible::Description);
-            if (const emscripten::val object = page(); !object.isNull())
-                object.call<void>(
-                    "announce",
-                    (description.isEmpty() ? box->text(QAccessible::Name) : description)
-                        .toStdString());
-        }
-    }
+    // (A message box is said by the page as the dialog it mirrors it as,
+    // once, when the focus goes to its button.)
+    Q_UNUSED(event);
     mirror->refreshSoon();
 }
 
@@ -232,6 +338,8 @@ void WebMirror::refresh()
     if (object.isNull())
         return;
     // Each shown window, the program's first, then any box over it.
+    auto *mainWindow = static_cast<QWidget *>(m_window);
+    const QWidget *modal = QApplication::activeModalWidget();
     QJsonArray windows;
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (!window->isVisible() || !window->screen())
@@ -239,15 +347,22 @@ void WebMirror::refresh()
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window);
         if (!iface)
             continue;
-        std::vector<std::pair<QJsonArray, QJsonObject>> found;
-        collect(iface, window->screen(), found);
-        const QJsonArray items = inReadingOrder(std::move(found));
-        const QJsonObject entry{{u"id"_s, double(QAccessible::uniqueId(iface))},
-                                {u"name"_s, iface->text(QAccessible::Name)},
-                                {u"dialog"_s, window != m_window},
-                                {u"place"_s, onPage(iface->rect(), window->screen())},
-                                {u"items"_s, items}};
-        if (window == m_window)
+        std::vector<Found> found;
+        collect(iface, iface->rect(), tabChain(window), window->screen(), found);
+        QJsonObject entry{{u"id"_s, double(QAccessible::uniqueId(iface))},
+                          {u"name"_s, iface->text(QAccessible::Name)},
+                          {u"description"_s, iface->text(QAccessible::Description)},
+                          {u"dialog"_s, window != mainWindow},
+                          {u"blocked"_s, modal && modal != window},
+                          {u"place"_s, onPage(iface->rect(), window->screen())},
+                          {u"items"_s, inReadingOrder(std::move(found))}};
+        // Where Qt's focus is in that window: where the page's focus goes
+        // when the control it was on goes away.
+        if (QWidget *focused = window->focusWidget(); focused && focused->isVisible())
+            entry.insert(
+                u"focus"_s,
+                double(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(focused))));
+        if (window == mainWindow)
             windows.prepend(entry);
         else
             windows.append(entry);

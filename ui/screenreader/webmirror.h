@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <Qt>
 
 class QAccessibleEvent;
 class ScreenReaderSupport;
@@ -13,7 +14,8 @@ class ScreenReaderSupport;
 // elements lying over the window), with the roles, names, values and states
 // that the window's interfaces give on the desktop, and takes back what the
 // screen reader does there: a box written, a button pressed, a branch
-// switched. Announcements go to the page's live region.
+// switched. Announcements go to the page's live region. While a box is open
+// over the window, the window's controls answer nothing, as on the desktop.
 class WebMirror : public QObject
 {
     Q_OBJECT
@@ -27,6 +29,12 @@ public:
     // it was), and a control's press or switch.
     static QString write(unsigned id, const QString &text);
     static void act(unsigned id);
+    // The page's focus came to a control: Qt's focus follows, where Tab
+    // reaches that control on the desktop.
+    static void focus(unsigned id);
+    // A key the page's controls do not handle themselves (Enter in a box,
+    // Escape, Alt+1 ... Alt+5), as the desktop takes it; whether it was taken.
+    static bool key(Qt::Key key, Qt::KeyboardModifiers modifiers);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
