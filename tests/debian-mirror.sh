@@ -67,6 +67,18 @@ case_ "one-line sources.list" http://ftp.example.org/debian \
 deb [arch=amd64 signed-by=/usr/share/keyrings/example.gpg] https://repo.example.com/apt trixie main
 # deb http://commented.example/debian trixie main
 deb [arch=amd64] http://ftp.example.org/debian/ trixie main contrib"
+case_ "two Debian stanzas: the first" http://mirror.example/debian \
+    "sources.list.d/debian.sources=$debian
+
+${debian//mirror.example/second.example}"
+case_ "two Debian lines: the first" http://ftp.example.org/debian \
+    "sources.list=deb http://ftp.example.org/debian/ trixie main
+deb http://second.example.org/debian/ trixie main"
+case_ "a third-party suite without main that sorts first" http://mirror.example/debian \
+    "sources.list.d/00-example.sources=Types: deb
+URIs: https://repo.example.com/debian
+Suites: bookworm
+Components: contrib" "sources.list.d/debian.sources=$debian"
 case_ "no sources at all" none
 PRALVIX_DEBIAN_MIRROR=http://override.example/debian/ \
     case_ "PRALVIX_DEBIAN_MIRROR wins" http://override.example/debian \

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Pralvix Studio
+# The window starts inside the work area, not under a panel: a real window
+# manager (openbox) in an X server of 1024x768, a panel window reserving the
+# top 200 pixels (_NET_WM_STRUT), and the program started beside it. Centred
+# on the whole screen it would start at y 136, under the panel; centred in
+# the work area it starts at y 236.
+# Usage (in an X server, with openbox, xprop, xwininfo, xdotool and xmessage):
+#   workarea.sh PROGRAM
+set -euo pipefail
+program=$1
+here=$(dirname "$0")
+# shellcheck source=tests/xwindow.sh
+source "$here/xwindow.sh"
+panel_height=200
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
+
+wait_until() { # wait_until SECONDS COMMAND...: polls COMMAND until it succeeds
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+openbox >/dev/null 2>&1 &
+pids+=($!)
+wait_until 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+xmessage -geometry 1024x${panel_height}+0+0 -title pralvix-panel panel >/dev/null 2>&1 &
+pids+=($!)
+wait_until 20 sh -c 'xdotool search --name "^pralvix-panel$" >/dev/null'
+panel=$(xdotool search --name "^pralvix-panel$" | head -1)
+xprop -id "$panel" -f _NET_WM_STRUT 32c -set _NET_WM_STRUT "0, 0, $panel_height, 0"
+work_area() { xprop -root _NET_WORKAREA | sed -n 's/.*= //p' | cut -d, -f1-4 | tr -d ' '; }
+wait_until 10 sh -c "xprop -root _NET_WORKAREA | grep -q '= 0, $panel_height,'" || true
+check "the window manager reserves the panel's strip" "0,$panel_height,1024,$((768 - panel_height))" \
+    "$(work_area)"
+
+"$program" &
+pid=$!
+pids+=("$pid")
+wait_until 20 sh -c "xdotool search --onlyvisible --name '^$caption' >/dev/null"
+wid=$(xdotool search --onlyvisible --name "^$caption" | head -1)
+read -r width height < <(window_size full)
+read -r left top < <(xwininfo -id "$wid" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}')
+check "the window starts centred in the work area" \
+    "$(((1024 - width) / 2)) $((panel_height + (768 - panel_height - height) / 2))" "$left $top"
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
