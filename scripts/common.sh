@@ -25,15 +25,40 @@ ensure_packages() {
         --no-install-recommends "${missing[@]}"
 }
 
+# Where the scripts keep what outlives a build (the Debian systems, the Qt
+# builds and the archives of them): one folder, whether a script runs as
+# the user or as root through sudo, so that what root made is what the
+# user's next run finds. PRALVIX_STATE chooses another.
+state_dir() {
+    if [ -n "${PRALVIX_STATE:-}" ]; then
+        echo "$PRALVIX_STATE"
+        return
+    fi
+    local home=$HOME
+    if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
+        home=$(getent passwd "$SUDO_USER" | cut -d: -f6)
+    fi
+    echo "${XDG_CACHE_HOME:-$home/.cache}/pralvix"
+}
+
 # as_root COMMAND...: runs COMMAND as root, through sudo where this is not
 # root, with the variables that steer the scripts kept.
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
         "$@"
     else
-        sudo --preserve-env=CMAKE_BUILD_PARALLEL_LEVEL,PRALVIX_PREBUILT_QT,PRALVIX_DEBIAN_MIRROR,PRALVIX_WINDOWS_QT,PRALVIX_WEB_QT,SOURCE_DATE_EPOCH,CI \
-            "$@"
+        sudo --preserve-env="$(kept_variables)" "$@"
     fi
+}
+
+# The variables that steer the scripts (every one the README offers), kept
+# through sudo.
+kept_variables() {
+    local names=(CMAKE_BUILD_PARALLEL_LEVEL SOURCE_DATE_EPOCH CI XDG_CACHE_HOME) ours
+    mapfile -t ours < <(compgen -v PRALVIX_ || true)
+    names+=("${ours[@]}")
+    local IFS=,
+    echo "${names[*]}"
 }
 
 # become_root "$@": a script whose steps all need root (debootstrap, chroot,
@@ -49,8 +74,19 @@ become_root() {
 # the user who ran it, so that their next build can write there.
 give_back() {
     if [ -n "${SUDO_UID:-}" ] && [ "$(id -u)" -eq 0 ]; then
-        chown -R "$SUDO_UID:$SUDO_GID" "$@"
+        local path
+        for path in "$@"; do
+            [ -e "$path" ] && chown -R "$SUDO_UID:$SUDO_GID" "$path"
+        done
     fi
+    return 0
+}
+
+# give_back_on_exit PATH...: the same on every way out, a failed build's
+# included (a root-owned build folder would stop the user's next build).
+give_back_on_exit() {
+    # shellcheck disable=SC2064 # the paths are fixed now
+    trap "give_back $(printf '%q ' "$@")" EXIT
 }
 
 # qt6-wayland: on a Wayland desktop Qt draws natively instead of through XWayland.

@@ -24,7 +24,7 @@ cross_qt_prefix() {
     shift
     version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || echo unknown)
     key=$( (echo "$version"; printf '%s\n' "$@") | sha256sum | cut -c1-12)
-    echo "${XDG_CACHE_HOME:-$HOME/.cache}/pralvix/qt-${version%%+*}-$name-$key"
+    echo "$(state_dir)/qt-${version%%+*}-$name-$key"
 }
 
 # Qt builds that these scripts made once and that were kept as archives, one
@@ -42,7 +42,7 @@ PREBUILT_QT_SHA256=(
 prebuilt_qt_dirs() {
     [ -z "${PRALVIX_PREBUILT_QT:-}" ] || echo "$PRALVIX_PREBUILT_QT"
     echo "$ROOT/../shared/prebuilt"
-    echo "${XDG_CACHE_HOME:-$HOME/.cache}/pralvix/prebuilt"
+    echo "$(state_dir)/prebuilt"
 }
 
 # take_prebuilt_qt PREFIX: unpacks the archived Qt for PREFIX, when there is

@@ -19,7 +19,7 @@ release_name() { # release_name SUITE: how people call it
 }
 
 release_dir() {
-    echo "${XDG_CACHE_HOME:-$HOME/.cache}/pralvix/debian-$1"
+    echo "$(state_dir)/debian-$1"
 }
 
 release_ready() {
@@ -212,7 +212,7 @@ test_in_release() {
     local suite=$1
     copy_source "$suite"
     echo "== $(release_name "$suite")"
-    in_release "$suite" env PRALVIX_IN_RELEASE="$suite" bash /root/pralvix/scripts/test
+    in_release "$suite" env PRALVIX_IN_RELEASE="$suite" bash /root/pralvix/scripts/test --all
 }
 
 # The codename of the system this runs on (bookworm, trixie, ...).

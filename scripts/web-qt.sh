@@ -51,7 +51,8 @@ web_qt_ready() {
 # and when a program is built with it. This one is emsdk-shaped but holds
 # only a link to Debian's emscripten.
 web_emsdk() {
-    local dir="${XDG_CACHE_HOME:-$HOME/.cache}/pralvix/emsdk-debian"
+    local dir
+    dir="$(state_dir)/emsdk-debian"
     if [ ! -f "$dir/.emscripten" ]; then
         mkdir -p "$dir/upstream"
         ln -sfn /usr/share/emscripten "$dir/upstream/emscripten"
