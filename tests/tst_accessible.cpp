@@ -23,6 +23,14 @@ class TestAccessible : public QObject
 public Q_SLOTS:
     void openUrl(const QUrl &url) { m_opened.append(url); }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            m_heard.append(static_cast<QWidget *>(watched)->accessibleName());
+        return QObject::eventFilter(watched, event);
+    }
+
 private Q_SLOTS:
     void initTestCase();
     void init();
@@ -52,11 +60,13 @@ private:
     QAccessibleInterface *interfaceOf(const QString &element);
     QAccessibleTextInterface *textOf(int slot, const QString &value);
     QString notification();
+    QObject *notificationObject();
     QAccessibleActionInterface *actionsOf(const QString &element);
 
     WindowFixture m_fixture;
     QList<QUrl> m_opened;
     QStringList m_said; // announced since the test began, in order
+    QStringList m_heard; // each show of the notification object, with its name then
 };
 
 void TestAccessible::initTestCase()
@@ -73,11 +83,28 @@ void TestAccessible::init()
     QVERIFY(layer);
     connect(layer, &ScreenReaderSupport::announced, this,
             [this](const QString &message) { m_said.append(message); });
+    m_heard.clear();
+    // Where the build says things through a notification object, what
+    // Orca hears: each time it shows, with its name then.
+    if (QObject *announcer = notificationObject())
+        announcer->installEventFilter(this);
 }
 
 void TestAccessible::cleanup()
 {
     m_fixture.close();
+}
+
+// The window's notification object, where the build has one.
+QObject *TestAccessible::notificationObject()
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&m_fixture.window());
+    for (int i = 0; i < window->childCount(); ++i) {
+        if (QAccessibleInterface *child = window->child(i);
+            child->role() == QAccessible::Notification)
+            return child->object();
+    }
+    return nullptr;
 }
 
 // The window's notification object, where it has one, and what it says.
@@ -477,6 +504,9 @@ void TestAccessible::changesAreAnnounced()
         QTest::mouseClick(m_fixture.handle(), Qt::LeftButton, {}, centreOf(ui.CAL));
     }
     QCOMPARE(m_said, said);
+    // Shown anew for each one (shown while shown, it says nothing more).
+    if (notificationObject())
+        QCOMPARE(m_heard, said);
     // One route a build: Qt's own announcements from 6.8 on, else the
     // notification object that Orca speaks as it shows.
     QCOMPARE(notification(),
