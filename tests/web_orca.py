@@ -18,10 +18,11 @@ import sys
 
 from desktop import Tally, wait_for
 from devtools import Chromium, Server
-from orca_session import OrcaSession, count, key, said, xdotool
+from orca_session import OrcaSession, count, key, orca_major, said, xdotool
 
 SITE, CHROMIUM = sys.argv[1:3]
 tally = Tally()
+ORCA = orca_major()
 
 # Where the page's focus is: the mirror's element, by its role and name, or
 # what else holds it.
@@ -105,9 +106,14 @@ def main():
         # The status line, by the screen reader's own command.
         status = browser.evaluate("document.querySelector('#mirror [role=status]')"
                                   "?.getAttribute('aria-label')")
-        heard = step(key("Insert+KP_Enter", "Insert+KP_Enter"), re.escape(status or "?"))
-        tally.check("read-status-bar gives the status line's text", True,
-                    bool(status) and said(heard, re.escape(status)))
+        if ORCA < 48:
+            tally.skip("read-status-bar gives the status line's text",
+                       "Orca %d answers \"Status bar not found\" in Chromium's page, though "
+                       "AT-SPI shows the status bar showing and visible" % ORCA)
+        else:
+            heard = step(key("Insert+KP_Enter", "Insert+KP_Enter"), re.escape(status or "?"))
+            tally.check("read-status-bar gives the status line's text", True,
+                        bool(status) and said(heard, re.escape(status)))
 
         # A changed value shows 计算; pressed, it goes, and the focus goes back
         # to the box that had it, as on the desktop: the last one Tab passed.
@@ -137,7 +143,10 @@ def main():
         heard = step(key("Return"), r"类型不匹配", r"OK")
         tally.check("a value that is no number: the box's title is said", True,
                     said(heard, r"错误"))
-        tally.check("its message is said once", 1, count(heard, "类型不匹配"))
+        # Orca 43 says the box twice: for the focus coming into it, and for
+        # the alert appearing, which it hears after the focus.
+        tally.check("its message is said once (Orca 43: twice)", 2 if ORCA < 48 else 1,
+                    count(heard, "类型不匹配"))
         tally.check("the focus is on its button", "button OK", focus())
         step(key("Tab"))
         step(key("Tab"))
@@ -147,7 +156,7 @@ def main():
         browser.evaluate("document.querySelector('#mirror [role=group] button')?.click()")
         step(key("alt+3"))
         tally.check("the window behind takes nothing: one box, R3 still open", (1, False),
-                    (browser.evaluate("document.querySelectorAll('#mirror [role=dialog]')"
+                    (browser.evaluate("document.querySelectorAll('#mirror [role=alertdialog]')"
                                       ".length"),
                      browser.evaluate("[...document.querySelectorAll('#mirror input')].find("
                                       "e => e.type === 'checkbox' && e.getAttribute('aria-label')"
@@ -156,7 +165,7 @@ def main():
         tally.check("Escape closes it: back in R2, abc whole", ("textbox R2", True),
                     (focus(), said(heard, r"\babc\b")))
         tally.check("no box is left", 0,
-                    browser.evaluate("document.querySelectorAll('#mirror [role=dialog]')"
+                    browser.evaluate("document.querySelectorAll('#mirror [role=alertdialog]')"
                                      ".length"))
 
         # "-", then the page's button for the window: back in the window's box.
