@@ -199,6 +199,8 @@ globalThis.pralvixPage = (() => {
     let inMirror = true;
     let shownWindows = [];
     let ready = false;
+    let loadedAt = document.readyState === 'complete' ? performance.now() : null;
+    window.addEventListener('load', () => { loadedAt = performance.now(); }, { once: true });
     const roleTags = { textbox: 'input', button: 'button', checkbox: 'input', link: 'a',
                        status: 'div', text: 'div' };
     const place = (node, [x, y, w, h]) => {
@@ -299,27 +301,50 @@ globalThis.pralvixPage = (() => {
         // result box, in its order), then its other controls as they are
         // read; the reading order is the elements' own.
         let tabs = 0;
+        let opened = false; // a box: said as it opens, before its button
         shownWindows = JSON.parse(json);
         for (const shown of shownWindows) {
-            const opened = !mirrored.has(shown.id);
+            opened ||= shown.dialog && !mirrored.has(shown.id);
             const group = mirrored.get(shown.id) ?? document.createElement('div');
-            group.setAttribute('role', shown.dialog ? 'dialog' : 'group');
-            group.setAttribute('aria-label', shown.name);
+            group.setAttribute('role', shown.dialog ? 'alertdialog' : 'group');
             if (shown.dialog) {
+                // A box is an alert, which a screen reader says by what it
+                // holds as it opens: its title, then its message.
                 group.setAttribute('aria-modal', 'true');
-                // A box says its title and message once as it opens, as on
-                // the desktop; then the focus goes to its button. (Orca says
-                // neither for a dialog the focus comes into, nor an alert's
-                // title.)
-                if (opened)
-                    announce(`${shown.name} ${shown.description}`);
+                let title = group.querySelector(':scope > [data-role=title]');
+                if (!title) {
+                    title = document.createElement('div');
+                    title.dataset.role = 'title';
+                    title.id = `mirrored-${shown.id}-title`;
+                    group.prepend(title);
+                }
+                title.textContent = shown.name;
+                group.setAttribute('aria-labelledby', title.id);
+                group.setAttribute('aria-describedby', shown.items.filter(item => item.role === 'text')
+                    .map(item => `mirrored-${item.id}`).join(' '));
+                group.removeAttribute('aria-label');
+            } else {
+                group.setAttribute('aria-label', shown.name);
             }
             group.inert = !!shown.blocked; // a box is open over it
             seen.add(shown.id);
             mirrored.set(shown.id, group);
             lastGroup = order(root, group, lastGroup);
             const chained = shown.items.filter(item => item.tab).length;
-            let lastItem = null;
+            // A box's button lies in an application of its own: a screen
+            // reader stays in the mode it was in (typing in a box) when the
+            // focus comes to it, instead of switching and saying the box again.
+            let controls = group;
+            if (shown.dialog) {
+                controls = group.querySelector(':scope > [role=application]');
+                if (!controls) {
+                    controls = document.createElement('div');
+                    controls.setAttribute('role', 'application');
+                    group.append(controls);
+                }
+            }
+            let lastText = group.querySelector(':scope > [data-role=title]');
+            let lastControl = null;
             let others = 0;
             for (const item of shown.items) {
                 let node = mirrored.get(item.id);
@@ -328,7 +353,12 @@ globalThis.pralvixPage = (() => {
                 update(node, item, tabs + (item.tab ?? chained + ++others));
                 seen.add(item.id);
                 mirrored.set(item.id, node);
-                lastItem = order(group, node, lastItem);
+                if (controls !== group && item.role === 'text')
+                    lastText = order(group, node, lastText);
+                else if (controls !== group)
+                    lastControl = order(controls, node, lastControl);
+                else
+                    lastText = order(group, node, lastText);
             }
             tabs += shown.items.length;
         }
@@ -340,16 +370,29 @@ globalThis.pralvixPage = (() => {
         }
         quietQt();
         if (!ready) {
-            // The first time a moment after the controls are there, so that
-            // a screen reader knows the box's name when the focus comes to it.
+            // The first time a second after the page has loaded: a screen
+            // reader says the page as it finishes loading, takes what has
+            // the focus then as where it is, and would not say the box when
+            // the focus comes to it; and a moment after the controls are
+            // there, so that it knows the box's name.
             ready = true;
-            setTimeout(() => {
+            const begin = () => setTimeout(() => {
                 if (inMirror && focusLost())
                     followProgram();
                 announce('Pralvix 已就绪。');
-            }, 100);
+            }, Math.max(100, loadedAt + 1000 - performance.now()));
+            if (loadedAt !== null)
+                begin();
+            else
+                window.addEventListener('load', begin, { once: true });
         } else if (inMirror && focusLost()) {
-            followProgram();
+            // A box opening is said first (a screen reader says an alert as
+            // it appears), then the focus goes to its button: the other way
+            // round, Orca says the box twice.
+            if (opened)
+                setTimeout(() => focusLost() && followProgram(), 150);
+            else
+                followProgram();
         }
     };
 
