@@ -51,31 +51,32 @@ globalThis.pralvixPage = (() => {
         const file = `${name}.wasm`;
         let response;
         try {
-            response = await fetch(file);
+            response = await (globalThis.pralvixDownload ?? fetch(file));
         } catch {
             throw new Error(`无法连接到服务器，程序文件 ${file} 未能下载。请检查网络后重试。`);
         }
         if (!response.ok)
             throw new Error(`服务器未能提供程序文件 ${file}（HTTP ${response.status}）。`);
-        // The size as built; the size on the wire may be compressed.
+        // The size as built; the size on the wire may be compressed. Counted
+        // on a copy of the stream: the browser compiles the response fetch()
+        // returned, which it can keep compiled for the next visit.
         const total = Number(script?.dataset.wasmBytes) || 0;
         let arrived = 0;
-        let body = response.body;
-        if (body && typeof TransformStream === 'function') {
-            body = body.pipeThrough(new TransformStream({
-                transform(chunk, controller) {
-                    arrived += chunk.byteLength;
-                    progress(arrived, total);
-                    controller.enqueue(chunk);
-                },
-            }));
-        }
-        const counted = new Response(body, { headers: { 'Content-Type': 'application/wasm' } });
+        const counting = (async () => {
+            const reader = response.clone().body?.getReader();
+            for (let part = await reader?.read(); part && !part.done; part = await reader.read()) {
+                arrived += part.value.byteLength;
+                progress(arrived, total);
+            }
+        })().catch(() => {}); // a broken download is reported by the compiler
         try {
-            if (typeof WebAssembly.compileStreaming === 'function')
-                return await WebAssembly.compileStreaming(counted);
-            return await WebAssembly.compile(await counted.arrayBuffer());
+            // (A server that does not say what a .wasm is still gets it run.)
+            const typed = (response.headers.get('Content-Type') ?? '').startsWith('application/wasm');
+            if (typed && typeof WebAssembly.compileStreaming === 'function')
+                return await WebAssembly.compileStreaming(response);
+            return await WebAssembly.compile(await response.arrayBuffer());
         } catch (error) {
+            await counting;
             if (error instanceof TypeError && !arrived)
                 throw new Error(`程序文件 ${file} 下载中断。请检查网络后重试。`);
             throw new Error(`程序文件 ${file} 不完整或已损坏（${error.message}）。`);
