@@ -284,6 +284,9 @@ try:
     browser.click(*at(window, 'Label1'))
     tally.check('"+" rolls it up to its strip', PLACES['rolledup'][3],
                 browser.wait_for(f'{height} < 100 && {height}', 10))
+    mirror = "[...document.querySelectorAll('#mirror [data-role]')].map(e => e.dataset.role).join()"
+    tally.check('and a screen reader finds only the strip and its buttons', 'text,button,button,button',
+                browser.wait_for(f"!document.querySelector('#mirror input') && {mirror}", 10))
     browser.click(*at(window, 'Label1'))
     tally.check('and down again', PLACES['window'][3], browser.wait_for(f'{height} > 100 && {height}', 10))
 

@@ -74,11 +74,24 @@ def main():
             xdotool("key", "ctrl+l")
             xdotool("type", server.url)
             xdotool("key", "Return")
-        heard = step(open_page, r"Pralvix 已就绪", box("R1"), timeout=90)
+        def tab_to(control):
+            """Tab until the control has the focus (or 16 times): the control,
+            or None, and the last value box passed on the way."""
+            passed = None
+            for _ in range(16):
+                step(key("Tab"))
+                if focus() == control:
+                    return control, passed
+                if focus().startswith("textbox R"):
+                    passed = focus()
+            return None, passed
+
+        heard = step(open_page, r"Pralvix 已就绪", timeout=90)
         tally.check("the page says once that the program is ready", 1,
                     count(speech.utterances(), "Pralvix 已就绪"))
-        tally.check("and the focus is on R1, with its value 10", True,
-                    said(heard, box("R1")) and said(heard, r"\b10\b"))
+        tally.check("and says that the focus is on R1, with its value 10", True,
+                    said(heard, r"Pralvix 已就绪，R1：10。")
+                    or (said(heard, box("R1")) and said(heard, r"\b10\b")))
         tally.check("R1 holds the page's focus", "textbox R1", focus())
 
         heard = step(key("Tab"), box("R2"), r"\b100\b")
@@ -119,14 +132,7 @@ def main():
         # to the box that had it, as on the desktop: the last one Tab passed.
         step(key("ctrl+a"))
         step(lambda: xdotool("type", "100"), r"0")
-        reached, passed = None, None
-        for _ in range(16):
-            step(key("Tab"))
-            if focus() == "button 计算":
-                reached = focus()
-                break
-            if focus().startswith("textbox R"):
-                passed = focus()
+        reached, passed = tab_to("button 计算")
         tally.check("Tab reaches 计算 once a value changed", "button 计算", reached)
         heard = step(key("space"), r"9\.09Ω", box((passed or "textbox ?")[8:]))
         tally.check("计算 pressed: the result is said", True, said(heard, r"9\.09Ω"))
@@ -143,10 +149,12 @@ def main():
         heard = step(key("Return"), r"类型不匹配", r"OK")
         tally.check("a value that is no number: the box's title is said", True,
                     said(heard, r"错误"))
-        # Orca 43 says the box twice: for the focus coming into it, and for
-        # the alert appearing, which it hears after the focus.
-        tally.check("its message is said once (Orca 43: twice)", 2 if ORCA < 48 else 1,
-                    count(heard, "类型不匹配"))
+        # Orca 43 says the box once or twice: for the focus coming in, and
+        # for the alert appearing, which it may hear after the focus.
+        if ORCA < 48:
+            tally.check("its message is said", True, count(heard, "类型不匹配") >= 1)
+        else:
+            tally.check("its message is said once", 1, count(heard, "类型不匹配"))
         tally.check("the focus is on its button", "button OK", focus())
         step(key("Tab"))
         step(key("Tab"))
@@ -169,14 +177,7 @@ def main():
                                      ".length"))
 
         # "-", then the page's button for the window: back in the window's box.
-        minimise, passed = None, None
-        for _ in range(16):
-            step(key("Tab"))
-            if focus() == "button -":
-                minimise = focus()
-                break
-            if focus().startswith("textbox R"):
-                passed = focus()
+        minimise, passed = tab_to("button -")
         tally.check("Tab reaches \"-\" after the boxes", "button -", minimise)
         step(key("space"), r"Pralvix")
         tally.check("\"-\" leaves the page's button for the window", "restore", focus())

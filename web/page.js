@@ -377,10 +377,16 @@ globalThis.pralvixPage = (() => {
             // the focus comes to it; and a moment after the controls are
             // there, so that it knows the box's name.
             ready = true;
+            // The message says where the focus is: a screen reader that
+            // has just read the page may take the box for where it already
+            // was, and not say it.
             const begin = () => setTimeout(() => {
                 if (inMirror && focusLost())
                     followProgram();
-                announce('Pralvix 已就绪。');
+                const at = document.activeElement;
+                const where = at?.dataset.role === 'textbox'
+                    ? `，${at.getAttribute('aria-label')}：${at.value}` : '';
+                announce(`Pralvix 已就绪${where}。`);
             }, Math.max(100, loadedAt + 1000 - performance.now()));
             if (loadedAt !== null)
                 begin();
