@@ -176,7 +176,9 @@ void TestAccessible::roles()
     QCOMPARE(iface->role(), role);
     QCOMPARE(iface->text(QAccessible::Name), name);
     QCOMPARE(iface->text(QAccessible::Description), description);
-    if (action.isEmpty()) {
+    if (action.isEmpty() && role == QAccessible::StatusBar) {
+        QVERIFY(!iface->actionInterface()); // nothing for UI Automation to offer Invoke on
+    } else if (action.isEmpty()) {
         QVERIFY(!iface->actionInterface() || iface->actionInterface()->actionNames().isEmpty());
     } else {
         QVERIFY(iface->actionInterface());
@@ -199,7 +201,10 @@ void TestAccessible::switchesToggle_data()
     QTest::addColumn<QString>("how");
     QTest::newRow("a click") << u"click"_s;
     QTest::newRow("Alt+3") << u"key"_s;
-    QTest::newRow("the screen reader's toggle") << u"action"_s;
+    QTest::newRow("the screen reader's toggle") << u"toggle"_s;
+    // (UI Automation offers Invoke for every control with actions, and
+    // presses with it.)
+    QTest::newRow("a press, as Invoke") << u"press"_s;
 }
 
 void TestAccessible::switchesToggle()
@@ -213,8 +218,10 @@ void TestAccessible::switchesToggle()
         QTest::mouseClick(m_fixture.handle(), Qt::LeftButton, {}, centreOf(area));
     else if (how == u"key")
         QTest::keyClick(m_fixture.handle(), Qt::Key_3, Qt::AltModifier);
-    else
+    else if (how == u"toggle")
         iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    else
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 
     QVERIFY(m_fixture.ui().Check1[2]->isChecked());
     QVERIFY(iface->state().checked);

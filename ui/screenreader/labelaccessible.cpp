@@ -37,6 +37,13 @@ Label *LabelAccessible::label() const
     return static_cast<Label *>(widget());
 }
 
+void *LabelAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::ActionInterface && actionNames().isEmpty())
+        return nullptr;
+    return QAccessibleWidget::interface_cast(type);
+}
+
 QAccessible::State LabelAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
@@ -76,6 +83,10 @@ QStringList LabelAccessible::actionNames() const
 
 void LabelAccessible::doAction(const QString &actionName)
 {
-    if (actionNames().contains(actionName) && label()->isVisible())
+    // A branch pressed switches as a click does: UI Automation's Invoke,
+    // which it offers on every control with actions, presses.
+    const bool pressesSwitch
+        = label()->kind() == Label::Kind::Switch && actionName == pressAction();
+    if ((actionNames().contains(actionName) || pressesSwitch) && label()->isVisible())
         label()->click();
 }

@@ -14,6 +14,9 @@ class LabelAccessible : public QAccessibleWidget
 public:
     explicit LabelAccessible(Label *label);
 
+    // No action interface where a click does nothing (the status line):
+    // UI Automation offers Invoke wherever there is one.
+    void *interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
     QString text(QAccessible::Text t) const override;
     QStringList actionNames() const override;
