@@ -301,8 +301,8 @@ void WebMirror::updated(QAccessibleEvent *event)
 {
     if (!mirror)
         return;
-    // (A message box is said by the page as the dialog it mirrors it as,
-    // once, when the focus goes to its button.)
+    // (A message box is said by the screen reader as the alert the page
+    // mirrors it as, when it appears.)
     Q_UNUSED(event);
     mirror->refreshSoon();
 }
