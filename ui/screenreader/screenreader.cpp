@@ -153,6 +153,11 @@ ScreenReaderSupport::ScreenReaderSupport(f_Pralvix &window)
     for (int i = 0; i < kSlotCount; ++i) {
         nameValueBox(i);
         connect(ui.Check1[i], &QCheckBox::toggled, this, [this, i] {
+            // The branch, a check box to a screen reader, changed its state.
+            QAccessible::State changed;
+            changed.checked = true;
+            QAccessibleStateChangeEvent event(m_window.elements().Label3[i], changed);
+            QAccessible::updateAccessibility(&event);
             nameValueBox(i);
             announceSwitch(i);
         });

@@ -4,7 +4,6 @@
 
 #include "twips.h"
 
-#include <QAccessible>
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,17 +17,6 @@ Label::Label(QWidget *parent, Kind kind)
     , m_kind(kind)
 {
     setMouseTracking(true);
-}
-
-void Label::setSwitchFlag(QCheckBox *flag)
-{
-    m_flag = flag;
-    connect(flag, &QCheckBox::toggled, this, [this] {
-        QAccessible::State changed;
-        changed.checked = true;
-        QAccessibleStateChangeEvent event(this, changed);
-        QAccessible::updateAccessibility(&event);
-    });
 }
 
 void Label::mousePressEvent(QMouseEvent *event)

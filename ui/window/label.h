@@ -34,9 +34,9 @@ public:
     QString description() const { return m_description; }
     void setDescription(const QString &description) { m_description = description; }
 
-    // A switch shows the state of this check box and announces its changes.
+    // A switch shows the state of this check box.
     QCheckBox *switchFlag() const { return m_flag; }
-    void setSwitchFlag(QCheckBox *flag);
+    void setSwitchFlag(QCheckBox *flag) { m_flag = flag; }
 
     // The lines the caption is drawn in: wrapped at blanks where word wrap is
     // on, else the caption as one line.
