@@ -572,6 +572,9 @@ void TestAccessible::everyControlHasItsPlaceInTheReadingOrder()
     QMap<int, QString> places;
     for (int i = 0; i < window->childCount(); ++i) {
         QAccessibleInterface *child = window->child(i);
+        // The drawing's outlines and lines are decoration: not in the tree.
+        QVERIFY(!qobject_cast<ShapeOutline *>(child->object()));
+        QVERIFY(!qobject_cast<LineItem *>(child->object()));
         if (child->state().invisible)
             continue; // (the branches' hidden flags)
         switch (child->role()) {
@@ -583,7 +586,7 @@ void TestAccessible::everyControlHasItsPlaceInTheReadingOrder()
         case QAccessible::StaticText:
             break;
         default:
-            continue; // the drawing, its outlines and lines: no control
+            continue; // the drawing: no control
         }
         const QString name = child->object()->objectName();
         if (child->role() == QAccessible::StaticText && child->text(QAccessible::Name).isEmpty())

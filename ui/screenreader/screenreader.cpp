@@ -66,8 +66,9 @@ public:
 // filler, which has no title to read). Its element at a point is the one the
 // mouse would reach there, for screen readers that ask for it and for those
 // (Orca) that take the first child holding the point: the children come
-// top-most first, and the outlines and lines, which take no mouse input,
-// after all the others.
+// top-most first, and what takes no mouse input after all the others. The
+// drawing's outlines and lines are decoration, not there for a screen reader
+// at all (a reader walking the tree met them as nameless groups).
 class WindowAccessible : public QAccessibleWidget
 {
 public:
@@ -103,7 +104,8 @@ private:
         const QObjectList &children = widget()->children(); // bottom-most first
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
             auto *child = qobject_cast<QWidget *>(*it);
-            if (!child || child->isWindow())
+            if (!child || child->isWindow() || qobject_cast<ShapeOutline *>(child)
+                || qobject_cast<LineItem *>(child))
                 continue;
             (child->testAttribute(Qt::WA_TransparentForMouseEvents) ? passedThrough : reached)
                 .append(child);
