@@ -205,9 +205,9 @@ EMSCRIPTEN_BINDINGS(pralvix_mirror)
     emscripten::function("mirrorFocus", &WebMirror::focus);
     emscripten::function(
         "mirrorKey", +[](const std::string &key, bool alt, bool shift) {
-            return WebMirror::key(qtKey(key),
-                                  (alt ? Qt::AltModifier : Qt::NoModifier)
-                                      | (shift ? Qt::ShiftModifier : Qt::NoModifier));
+            WebMirror::key(qtKey(key),
+                           (alt ? Qt::AltModifier : Qt::NoModifier)
+                               | (shift ? Qt::ShiftModifier : Qt::NoModifier));
         });
 }
 
@@ -272,10 +272,10 @@ void WebMirror::focus(unsigned id)
         widget->setFocus(Qt::TabFocusReason);
 }
 
-bool WebMirror::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+void WebMirror::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     if (!mirror || key == Qt::Key_unknown)
-        return false;
+        return;
     // As typed on the desktop: to the box open over the window, else to the
     // window, and there to the focused control or a shortcut.
     QWidget *target = QApplication::activeModalWidget();
@@ -283,28 +283,24 @@ bool WebMirror::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
         target = static_cast<QWidget *>(mirror->m_window);
     QWindow *window = activated(target);
     if (!window)
-        return false;
+        return;
     const QString text = key == Qt::Key_Return ? u"\r"_s
         : key == Qt::Key_Escape                ? u"\x1b"_s
                                                : QString();
-    const bool taken
-        = QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
-            window, QEvent::KeyPress, key, modifiers, modifiers ? QString() : text);
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+        window, QEvent::KeyPress, key, modifiers, modifiers ? QString() : text);
     // The window may have gone with the key (Escape closes a box).
     if (QWindow *still = QGuiApplication::focusWindow())
         QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
             still, QEvent::KeyRelease, key, modifiers, modifiers ? QString() : text);
-    return taken;
 }
 
-void WebMirror::updated(QAccessibleEvent *event)
+void WebMirror::updated(QAccessibleEvent *)
 {
-    if (!mirror)
-        return;
-    // (A message box is said by the screen reader as the alert the page
-    // mirrors it as, when it appears.)
-    Q_UNUSED(event);
-    mirror->refreshSoon();
+    // Any change: a message box too, which the screen reader says as the
+    // alert the page mirrors it as, when it appears.
+    if (mirror)
+        mirror->refreshSoon();
 }
 
 bool WebMirror::eventFilter(QObject *watched, QEvent *event)
@@ -351,7 +347,6 @@ void WebMirror::refresh()
         collect(iface, iface->rect(), tabChain(window), window->screen(), found);
         QJsonObject entry{{u"id"_s, double(QAccessible::uniqueId(iface))},
                           {u"name"_s, iface->text(QAccessible::Name)},
-                          {u"description"_s, iface->text(QAccessible::Description)},
                           {u"dialog"_s, window != mainWindow},
                           {u"blocked"_s, modal && modal != window},
                           {u"place"_s, onPage(iface->rect(), window->screen())},

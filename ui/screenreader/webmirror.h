@@ -33,8 +33,8 @@ public:
     // reaches that control on the desktop.
     static void focus(unsigned id);
     // A key the page's controls do not handle themselves (Enter in a box,
-    // Escape, Alt+1 ... Alt+5), as the desktop takes it; whether it was taken.
-    static bool key(Qt::Key key, Qt::KeyboardModifiers modifiers);
+    // Escape, Alt+1 ... Alt+5), as the desktop takes it.
+    static void key(Qt::Key key, Qt::KeyboardModifiers modifiers);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
