@@ -3,24 +3,18 @@
 // The floor for start-up: a bare frameless Qt window of Pralvix's size showing
 // its texts in its two faces, regular and bold as its design has them (each
 // weight is a font file of its own), and nothing else.
+#include "layouttables.h"
+#include "platform.h"
 #include "pralvixversion.h"
-#include "window/layouttables.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
 
-#ifdef Q_OS_WASM
-#include "platform/webpage.h"
-#endif
-
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-#ifdef Q_OS_WASM
-    webpage::scaleToFit(layout::windowPixels()); // as for the program
-    webpage::loadFonts(); // the page carries the faces, as for the program
-#endif
+    platform::prepare(layout::windowPixels()); // as for the program
     QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
     window.setWindowTitle(QStringLiteral(PRALVIX_CAPTION));
     window.setFixedSize(layout::windowPixels());

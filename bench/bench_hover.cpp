@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 // A mouse moving over one element: what 10,000 moves cost and how many paints
 // they cause. Runs on the offscreen platform.
+#include "f_pralvix.h"
 #include "paintcounter.h"
-#include "window/f_pralvix.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,8 +3,8 @@
 // Writes where the window's elements lie, in pixels at scale 1, for the
 // tests that drive the real window from outside (xdotool, a compositor).
 // One element a line: NAME LEFT TOP WIDTH HEIGHT.
-#include "window/layouttables.h"
-#include "window/twips.h"
+#include "layouttables.h"
+#include "twips.h"
 
 #include <cstdio>
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #include "windowfixture.h"
 
-#include "screenreader/readingorder.h"
+#include "readingorder.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
-#include "window/pictures.h"
+#include "pictures.h"
 #include "windowfixture.h"
 
 // Run with QT_SCALE_FACTOR=2: the window doubles and its pixel art stays sharp.

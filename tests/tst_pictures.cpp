@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
-#include "window/pictures.h"
+#include "pictures.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
-#include "window/layouttables.h"
-#include "window/twips.h"
+#include "layouttables.h"
+#include "twips.h"
 #include "windowfixture.h"
 
 using namespace Qt::StringLiterals;

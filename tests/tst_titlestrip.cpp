@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
-#include "window/authorinfo.h"
+#include "authorinfo.h"
 #include "windowfixture.h"
 
 #include <QDesktopServices>

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #pragma once
 
-#include "screenreader/screenreader.h"
-#include "window/f_pralvix.h"
+#include "f_pralvix.h"
+#include "screenreader.h"
 
 #include <QApplication>
 #include <QMessageBox>

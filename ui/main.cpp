@@ -1,18 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
+#include "f_pralvix.h"
+#include "layouttables.h"
+#include "platform.h"
 #include "pralvixversion.h"
-#include "screenreader/screenreader.h"
-#include "window/f_pralvix.h"
-#include "window/layouttables.h"
+#include "screenreader.h"
 
 #include <QApplication>
-
-#ifdef Q_OS_WASM
-#include "platform/webpage.h"
-#include "screenreader/webmirror.h"
-
 #include <QScreen>
-#endif
 
 int main(int argc, char *argv[])
 {
@@ -27,23 +22,14 @@ int main(int argc, char *argv[])
     // Links the windows to the desktop entry (Wayland's app id, the taskbar icon).
     QGuiApplication::setDesktopFileName(QStringLiteral(PRALVIX_APP_ID));
 
-#ifdef Q_OS_WASM
-    webpage::scaleToFit(layout::windowPixels()); // before the window is made
-    webpage::loadFonts(); // before the window asks for its faces
-#endif
+    platform::prepare(layout::windowPixels()); // before the window is made
     ScreenReaderSupport::installFactory(); // before any element has an interface
     f_Pralvix window;
-    auto *screenReader = new ScreenReaderSupport(window);
-#ifdef Q_OS_WASM
-    webpage::watch(&window);
-    webpage::followPage(&window, [&window] {
+    new ScreenReaderSupport(window);
+    platform::attach(&window, [&window] {
         if (const QScreen *screen = window.screen())
             window.move(startPosition(screen->availableGeometry(), window.size()));
     });
-    new WebMirror(*screenReader); // a browser's screen reader reads the page, not Qt
-#else
-    Q_UNUSED(screenReader);
-#endif
     // Not show(): where the platform shows a top-level window full screen by
     // default (Qt for WebAssembly), the window would lose its designed size.
     window.showNormal();

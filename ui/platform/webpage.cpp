@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #include "webpage.h"
+#include "platform.h"
 
 #include <QColor>
 #include <QDir>
@@ -148,12 +149,9 @@ QPointer<QWidget> &watchedWindow()
     return window;
 }
 
-// The page's object (web/page.js); absent where the program runs in a page
-// of another's making, which then simply gets no news.
 void tellPage(const char *what)
 {
-    const emscripten::val page = emscripten::val::global("pralvixPage");
-    if (!page.isUndefined() && !page.isNull())
+    if (const emscripten::val page = webpage::bridge(); !page.isNull())
         page.call<void>(what);
 }
 
@@ -176,6 +174,21 @@ EMSCRIPTEN_BINDINGS(pralvix_page)
 
 namespace webpage {
 
+emscripten::val bridge()
+{
+    const emscripten::val page = emscripten::val::global("pralvixPage");
+    return page.isUndefined() || page.isNull() ? emscripten::val::null() : page;
+}
+
+} // namespace webpage
+
+namespace {
+
+// On a page narrower or lower than a window of that size, the whole program
+// is drawn smaller: Qt scales its own drawing into device pixels, so the text
+// and the lines stay sharp at any device pixel ratio. A scale the page set
+// already (QT_SCALE_FACTOR) stands. Mouse events land where they are aimed at
+// any scale.
 void scaleToFit(const QSize &window)
 {
     new FunctionFilter(qApp, placeMouse); // for every window, the error box's too
@@ -191,6 +204,14 @@ void scaleToFit(const QSize &window)
     fitsPage = true;
 }
 
+// Keeps the window fitted to the page as it changes size (a phone turned, the
+// browser window resized or zoomed, a phone's keyboard opening): the scale
+// changes at once, without a new start, so what the user typed, switched and
+// computed stays. At a scale where a pixel of the window is not a whole
+// number of device pixels, each update repaints the whole window: a partial
+// one leaves stray pixels at the edges of the change, and the window's
+// background colour stands behind its canvas, where the widgets' rounded
+// edges leave device pixels unpainted.
 void followPage(QWidget *window, std::function<void()> place)
 {
     new FunctionFilter(window, repaintWhole);
@@ -224,6 +245,8 @@ void followPage(QWidget *window, std::function<void()> place)
     QObject::connect(screen, &QScreen::geometryChanged, window, refit, Qt::QueuedConnection);
 }
 
+// Registers the Song and Hei faces the page put into the program's file
+// system before it started: a browser has no system fonts to offer Qt.
 void loadFonts()
 {
     // Every file there is a face. No name filter: in WebAssembly, matching
@@ -233,11 +256,29 @@ void loadFonts()
         QFontDatabase::addApplicationFont(dir.filePath(name));
 }
 
+// Tells the page when the window has closed, so it can say so and offer a
+// new start: a program in a page cannot end, and would leave it blank.
 void watch(QWidget *window)
 {
     watchedWindow() = window;
     QObject::connect(qGuiApp, &QGuiApplication::lastWindowClosed, window,
                      [] { tellPage("ended"); });
+}
+
+} // namespace
+
+namespace platform {
+
+void prepare(const QSize &window)
+{
+    scaleToFit(window);
+    loadFonts(); // before the window asks for its faces
+}
+
+void attach(QWidget *window, std::function<void()> place)
+{
+    watch(window);
+    followPage(window, std::move(place));
 }
 
 void minimise(QWidget *window)
@@ -246,4 +287,9 @@ void minimise(QWidget *window)
     tellPage("minimised");
 }
 
-} // namespace webpage
+bool showsWindowIcon()
+{
+    return false;
+}
+
+} // namespace platform

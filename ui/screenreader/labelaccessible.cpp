@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #include "labelaccessible.h"
 
-#include "window/label.h"
+#include "label.h"
 
 #include <QCheckBox>
 

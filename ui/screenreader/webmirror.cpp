@@ -4,6 +4,7 @@
 
 #include "readingorder.h"
 #include "screenreader.h"
+#include "webpage.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -43,13 +44,6 @@ WebMirror *mirror = nullptr;
 // How long after the start the mirror is made: the first frame is drawn by
 // then.
 constexpr std::chrono::milliseconds kAfterStart(300);
-
-// The page's object (web/page.js), or nothing in a page of another's making.
-emscripten::val page()
-{
-    const emscripten::val object = emscripten::val::global("pralvixPage");
-    return object.isUndefined() || object.isNull() ? emscripten::val::null() : object;
-}
 
 // The page's word for a role; none for what a screen reader has no use for.
 const char *pageRole(QAccessible::Role role)
@@ -217,7 +211,7 @@ WebMirror::WebMirror(ScreenReaderSupport &support)
 {
     mirror = this;
     connect(&support, &ScreenReaderSupport::announced, this, [](const QString &message) {
-        if (const emscripten::val object = page(); !object.isNull())
+        if (const emscripten::val object = webpage::bridge(); !object.isNull())
             object.call<void>("announce", message.toStdString());
     });
     // Once the window is drawn: the mirror is not to slow the start down.
@@ -330,7 +324,7 @@ void WebMirror::refreshSoon()
 void WebMirror::refresh()
 {
     m_pending = false;
-    const emscripten::val object = page();
+    const emscripten::val object = webpage::bridge();
     if (object.isNull())
         return;
     // Each shown window, the program's first, then any box over it.

@@ -4,17 +4,15 @@
 
 #include "buildformula.h"
 #include "calcparallel.h"
+#include "errorbox.h"
 #include "formbuilder.h"
 #include "layouttables.h"
 #include "pictures.h"
-#include "platform/errorbox.h"
-#include "platform/scalewatcher.h"
-#include "platform/systemmove.h"
+#include "platform.h"
 #include "pralvixversion.h"
+#include "scalewatcher.h"
+#include "systemmove.h"
 #include "twips.h"
-#ifdef Q_OS_WASM
-#include "platform/webpage.h"
-#endif
 
 #include <QCursor>
 #include <QDesktopServices>
@@ -126,11 +124,7 @@ void f_Pralvix::connectHandlers()
 
 void f_Pralvix::Label9_Click()
 {
-#ifdef Q_OS_WASM
-    webpage::minimise(this);
-#else
-    showMinimized();
-#endif
+    platform::minimise(this);
 }
 
 ResistorSlots f_Pralvix::currentSlots() const
@@ -145,11 +139,8 @@ void f_Pralvix::Form_Load()
 {
     m_ui.Label12->setText(windowTitle());
     const QCursor hand = m_ui.Label3[0]->cursor();
-#ifndef Q_OS_WASM
-    // A page's window has no title bar or task bar to show an icon in (the
-    // page has its own), and Qt would encode it as a PNG at start.
-    setWindowIcon(pictures::handIcon()); // the picture of Label3(0)'s pointer
-#endif
+    if (platform::showsWindowIcon())
+        setWindowIcon(pictures::handIcon()); // the picture of Label3(0)'s pointer
     setHandPointer(hand);
     for (int i = 0; i < kSlotCount; ++i) {
         m_ui.Line1[i]->setLine(layout::crossStroke1(i));
