@@ -8,11 +8,6 @@
 #include <QTest>
 #include <QtEndian>
 
-#include <vector>
-
-#include "../resources/circuit.xpm"
-#include "../resources/hand.xpm"
-
 using namespace Qt::StringLiterals;
 
 // The pictures are pixel art: check them against their design, pixel by pixel
@@ -28,8 +23,6 @@ private Q_SLOTS:
     void circuitPixels();
     void branchesRepeatEvery57Rows();
     void handPointer();
-    void xpmReadAsQtReadsIt_data();
-    void xpmReadAsQtReadsIt();
     void programIcon();
     void programIconMasks();
 
@@ -119,51 +112,6 @@ void TestPictures::handPointer()
     QCOMPARE(hand.pixel(12, 8) & 0xFFFFFF, 0xFFFFFFu); // white finger
     QCOMPARE(hand.pixel(16, 26) & 0xFFFFFF, 0x000080u); // navy cuff
     QCOMPARE(qAlpha(hand.pixel(12, 31)), 0);
-}
-
-// An XPM's strings: its header, its colours and its rows.
-static QList<QByteArray> xpmLines(const char *const *xpm)
-{
-    const QList<QByteArray> header = QByteArray(xpm[0]).split(' ');
-    const int height = header.value(1).toInt();
-    const int colours = header.value(2).toInt();
-    QList<QByteArray> lines;
-    for (int i = 0; i < 1 + colours + height; ++i)
-        lines.append(xpm[i]);
-    return lines;
-}
-
-void TestPictures::xpmReadAsQtReadsIt_data()
-{
-    QTest::addColumn<QList<QByteArray>>("xpm");
-    QTest::newRow("circuit") << xpmLines(circuit_xpm);
-    QTest::newRow("hand") << xpmLines(hand_xpm);
-    // What the quick reader leaves to Qt's.
-    QTest::newRow("two characters a pixel")
-        << QList<QByteArray>{"2 1 2 2", "aa c #FF0000", "bb c None", "aabb"};
-    QTest::newRow("named colour") << QList<QByteArray>{"2 1 1 1", "a c red", "aa"};
-    QTest::newRow("grey-scale key") << QList<QByteArray>{"1 1 1 1", "a g #808080", "a"};
-    QTest::newRow("lower-case hex") << QList<QByteArray>{"1 1 1 1", "a c #00ff80", "a"};
-    QTest::newRow("blank in hex") << QList<QByteArray>{"1 1 1 1", "a c # 12345", "a"};
-    QTest::newRow("hex with alpha") << QList<QByteArray>{"1 1 1 1", "a c #00FF80FF", "a"};
-    QTest::newRow("character given twice")
-        << QList<QByteArray>{"1 1 2 1", "a c #000000", "a c #FFFFFF", "a"};
-    QTest::newRow("character without colour") << QList<QByteArray>{"2 1 1 1", "a c #000000", "ab"};
-    QTest::newRow("row too short") << QList<QByteArray>{"3 1 1 1", "a c #000000", "aa"};
-}
-
-void TestPictures::xpmReadAsQtReadsIt()
-{
-    QFETCH(QList<QByteArray>, xpm);
-    std::vector<const char *> strings;
-    for (const QByteArray &line : xpm)
-        strings.push_back(line.constData());
-    const QImage read = pictures::fromXpm(strings.data());
-    const QImage expected(strings.data());
-    QVERIFY(!read.isNull());
-    QCOMPARE(read.format(), expected.format());
-    QCOMPARE(read.colorTable(), expected.colorTable());
-    QCOMPARE(read, expected);
 }
 
 void TestPictures::programIcon()

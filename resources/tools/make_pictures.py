@@ -4,17 +4,19 @@
 """Draws Pralvix's pictures as pixel art and writes them into resources/.
 
 Run it after changing a picture; its output is committed, so the build does
-not need Python:
-  circuit.xpm        the circuit drawing behind the resistor slots
-  hand.xpm           the hand pointer (hot spot 12,1), also the window icon
+not need Python (the `pictures` test runs it again and finds it unchanged):
+  circuit.h          the circuit drawing behind the resistor slots
+  hand.h             the hand pointer (hot spot 12,1), also the window icon
   pralvix.ico        the program file's icon (16/20 px 16 colours, 20/24 px
                      256 colours, 24 px true colour with alpha)
   icons/pralvix-N.png  the same picture for desktop entries (N = 16..64) and
                      for the web page installed as an app (N = 192, 512)
   pralvix.icns       the same for a macOS bundle (16, 32 and 64 px PNGs)
+  make_pictures.py [OUT]   writes them into OUT instead of resources/
 """
 import math
 import os
+import sys
 import struct
 import zlib
 
@@ -192,20 +194,35 @@ def icon(size, alpha):
 
 # --- writers ----------------------------------------------------------------
 
-def write_xpm(path, name, px, hotspot=None):
+def write_indexed(path, name, what, px):
+    """Writes a picture as C++ data laid out as QImage keeps an 8-bit indexed
+    image: its colour table and an index a pixel, each row padded to a 32-bit
+    word, so that the program hands it to QImage as it stands. A transparent
+    pixel's colour is transparent black (0), as Qt's XPM reader made it."""
     colours = sorted({p for row in px for p in row}, key=lambda c: (c is None, c or ""))
-    keys = ".#abcdefghijklmnopqrstuvwxyz"
-    key = {c: keys[i] for i, c in enumerate(colours)}
-    lines = ["/* XPM */", "static const char *%s[] = {" % name]
-    header = "%d %d %d 1" % (len(px[0]), len(px), len(colours))
-    if hotspot:
-        header += " %d %d" % hotspot
-    lines.append('"%s",' % header)
-    for c in colours:
-        lines.append('"%s c %s",' % (key[c], c if c else "None"))
-    rows = ['"%s"' % "".join(key[p] for p in row) for row in px]
-    lines.append(",\n".join(rows))
-    lines.append("};")
+    index = {c: i for i, c in enumerate(colours)}
+    width, height = len(px[0]), len(px)
+    padding = [0] * (-width % 4)
+    lines = [
+        "// clang-format off",
+        "// %s, %d x %d pixels." % (what, width, height),
+        "// Made by resources/tools/make_pictures.py, which draws it: change the",
+        "// drawing there and run it again.",
+        "#pragma once",
+        "",
+        "namespace %s {" % name,
+        "",
+        "inline constexpr int kWidth = %d;" % width,
+        "inline constexpr int kHeight = %d;" % height,
+        "inline constexpr int kBytesPerLine = %d;" % (width + len(padding)),
+        "inline constexpr unsigned int kColours[] = {%s};" % ", ".join(
+            "0x%08x" % (0xFF000000 | int(c[1:], 16) if c else 0) for c in colours),
+        "alignas(4) inline constexpr unsigned char kPixels[] = {",
+    ]
+    for row in px:
+        lines.append(",".join(str(index[p]) for p in row) +
+                     "".join(",0" for _ in padding) + ",")
+    lines += ["};", "", "} // namespace %s" % name]
     with open(path, "w") as f:
         f.write("\n".join(lines) + "\n")
 
@@ -295,15 +312,18 @@ def write_icns(path, sizes):
 
 
 def main():
-    write_xpm(os.path.join(OUT, "circuit.xpm"), "circuit_xpm", circuit())
-    write_xpm(os.path.join(OUT, "hand.xpm"), "hand_xpm", hand(), hotspot=(12, 1))
-    os.makedirs(os.path.join(OUT, "icons"), exist_ok=True)
-    write_ico(os.path.join(OUT, "icons", "pralvix.ico"),
+    out = sys.argv[1] if len(sys.argv) > 1 else OUT
+    write_indexed(os.path.join(out, "circuit.h"), "circuit_picture",
+                  "The circuit drawing behind the resistor slots", circuit())
+    write_indexed(os.path.join(out, "hand.h"), "hand_picture",
+                  "The hand pointer (its hot spot at 12,1)", hand())
+    os.makedirs(os.path.join(out, "icons"), exist_ok=True)
+    write_ico(os.path.join(out, "icons", "pralvix.ico"),
               [(16, 4), (20, 4), (20, 8), (24, 8), (24, 32)])
     for size in (16, 24, 32, 48, 64, 192, 512):
-        with open(os.path.join(OUT, "icons", "pralvix-%d.png" % size), "wb") as f:
+        with open(os.path.join(out, "icons", "pralvix-%d.png" % size), "wb") as f:
             f.write(png_bytes(icon(size, alpha=True)))
-    write_icns(os.path.join(OUT, "icons", "pralvix.icns"), (16, 32, 64))
+    write_icns(os.path.join(out, "icons", "pralvix.icns"), (16, 32, 64))
 
 
 if __name__ == "__main__":

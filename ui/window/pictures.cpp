@@ -6,75 +6,42 @@
 #include <QIconEngine>
 #include <QPainter>
 
-#include <algorithm>
-#include <array>
-#include <cctype>
-#include <cstdlib>
-#include <cstring>
+#include <iterator>
 
-// XPM is C source: compiled in, the pictures load without the image-format
-// plugin lookup that reading them from a file or a resource sets off, which
-// costs start-up time and several megabytes.
-#include "circuit.xpm"
-#include "hand.xpm"
+// The pictures are compiled in, as the generator lays them out: they load
+// without the image-format plugin lookup that reading a file or a resource
+// sets off (start-up time and several megabytes), and without parsing.
+#include "circuit.h"
+#include "hand.h"
 
 namespace pictures {
 
-QImage fromXpm(const char *const *xpm)
+namespace {
+
+// A picture over the program's own constant data, taken as it stands (the
+// generator pads each row to the 32-bit words QImage's rows are).
+QImage indexed(const uchar *pixels, int width, int height, int bytesPerLine,
+               const QList<QRgb> &colours)
 {
-    // Qt's reader looks every pixel up in a map; in a browser that was a
-    // tenth of building the window. Here: one character a pixel, colours as
-    // "#RRGGBB" or "None", at most 256 of them, and a table.
-    const QList<QByteArray> header = QByteArray(xpm[0]).simplified().split(' ');
-    if (header.size() < 4)
-        return QImage(xpm);
-    const int width = header[0].toInt();
-    const int height = header[1].toInt();
-    const int colours = header[2].toInt();
-    if (width <= 0 || height <= 0 || colours <= 0 || colours > 256 || header[3] != "1")
-        return QImage(xpm);
-    std::array<int, 256> index;
-    index.fill(-1);
-    QList<QRgb> table;
-    for (int i = 0; i < colours; ++i) {
-        const char *spec = xpm[1 + i];
-        const auto key = static_cast<unsigned char>(spec[0]);
-        if (key == 0 || index[key] >= 0 || std::strncmp(spec + 1, " c ", 3) != 0)
-            return QImage(xpm);
-        const char *value = spec + 4;
-        if (std::strcmp(value, "None") == 0)
-            table.append(0); // as Qt's reader: transparent black
-        else if (value[0] == '#' && std::strlen(value) == 7
-                 && std::all_of(value + 1, value + 7,
-                                [](char c) { return std::isxdigit(uchar(c)); }))
-            table.append(0xff000000 | QRgb(std::strtoul(value + 1, nullptr, 16)));
-        else
-            return QImage(xpm);
-        index[key] = i;
-    }
-    QImage image(width, height, QImage::Format_Indexed8);
-    image.setColorTable(table);
-    for (int y = 0; y < height; ++y) {
-        const char *row = xpm[1 + colours + y];
-        uchar *line = image.scanLine(y);
-        for (int x = 0; x < width; ++x) {
-            const int colour = row[x] ? index[static_cast<unsigned char>(row[x])] : -1;
-            if (colour < 0)
-                return QImage(xpm); // a row too short, or a character without a colour
-            line[x] = uchar(colour);
-        }
-    }
+    QImage image(pixels, width, height, bytesPerLine, QImage::Format_Indexed8);
+    image.setColorTable(colours);
     return image;
 }
 
+} // namespace
+
 QImage circuit()
 {
-    return fromXpm(circuit_xpm);
+    using namespace circuit_picture;
+    return indexed(kPixels, kWidth, kHeight, kBytesPerLine,
+                   QList<QRgb>(std::begin(kColours), std::end(kColours)));
 }
 
 QImage hand()
 {
-    return fromXpm(hand_xpm);
+    using namespace hand_picture;
+    return indexed(kPixels, kWidth, kHeight, kBytesPerLine,
+                   QList<QRgb>(std::begin(kColours), std::end(kColours)));
 }
 
 namespace {

@@ -11,11 +11,6 @@
 // The window's pixel-art pictures.
 namespace pictures {
 
-// An XPM picture compiled in, as Qt's reader makes it (8-bit indexed where
-// it has at most 256 colours), read faster where it is of the simple kind
-// the program's pictures are.
-QImage fromXpm(const char *const *xpm);
-
 QImage circuit(); // the circuit drawing behind the slots, 270 x 307
 QImage hand(); // the hand pointer, 32 x 32 with transparency
 inline constexpr QPoint kHandHotSpot(12, 1); // the fingertip
