@@ -17,10 +17,10 @@ import tempfile
 import pyatspi
 from gi.repository import GLib
 
-from desktop import CAPTION_START, Tally, application, centre, exit_status, find, labels, \
+from desktop import CAPTION_START, application, centre, exit_status, find, labels, \
     places, text_of, wait_find, wait_for, walk
+from scenario import Scenarios, main
 
-tally = Tally()
 DISPLAY = os.environ.get("DISPLAY", "")
 
 
@@ -33,12 +33,13 @@ def start(env_extra=None):
                **(env_extra or {}))
     program = subprocess.Popen([sys.argv[1]], env=env)
     app = wait_for(lambda: application(program.pid))
-    if not tally.check("the program appears on the accessibility bus", True, app is not None):
+    if app is None:
         # What a screen reader would have seen instead, for the report.
-        print("    the program is %s; the bus lists %r" % (
-            "running" if program.poll() is None else "ended with %s" % program.returncode,
-            [(a.name, a.get_process_id()) for a in pyatspi.Registry.getDesktop(0) if a]),
-            flush=True)
+        state = "running" if program.poll() is None else "ended with %s" % program.returncode
+        seen = [(a.name, a.get_process_id()) for a in pyatspi.Registry.getDesktop(0) if a]
+        stop(program)
+        raise AssertionError("the program is not on the accessibility bus: it is %s; the bus "
+                             "lists %r" % (state, seen))
     return program, app
 
 
@@ -46,58 +47,6 @@ def stop(program):
     if program.poll() is None:
         program.terminate()
         program.wait(timeout=10)
-
-
-def read_after_mouse_and_keyboard():
-    program, app = start()
-    try:
-        if app is None:
-            return
-        boxes = {}
-        # The boxes of open branches say so in their names.
-        for n, default in enumerate(["10", "100", "2700", "3900", "150,000"], start=1):
-            boxes[n] = wait_find(app, pyatspi.ROLE_TEXT, "R%d" % n if n <= 2 else "R%d（已断开）" % n)
-            tally.check("value box R%d reads its value" % n, default, boxes[n] and text_of(boxes[n]))
-        tally.check("formula line", True, "10//100" in labels(app))
-        tally.check("status line", True, "状态：" in labels(app))
-
-        calculate = wait_find(app, pyatspi.ROLE_PUSH_BUTTON, "计算")
-        x, y = centre(calculate)
-        xdotool("mousemove", x, y)
-        tally.check("status line after moving onto 计算", True,
-                    bool(wait_for(lambda: "计算选中的电阻并联后的阻值" in labels(app))))
-        xdotool("click", 1)
-        result = wait_find(app, pyatspi.ROLE_TEXT, "计算结果")
-        tally.check("result after a click on 计算", "9.09Ω",
-                    wait_for(lambda: text_of(result) == "9.09Ω" and "9.09Ω") or text_of(result))
-
-        # Type a value that is not a number into R2 and compute again.
-        x, y = centre(boxes[2])
-        xdotool("mousemove", x, y, "click", 1)
-        xdotool("key", "ctrl+a")
-        xdotool("type", "abc")
-        tally.check("R2 reads what was typed", "abc",
-                    wait_for(lambda: text_of(boxes[2]) == "abc" and "abc") or text_of(boxes[2]))
-        tally.check("formula line follows the typing", True,
-                    bool(wait_for(lambda: "10// abc" in labels(app))))
-        x, y = centre(calculate)
-        xdotool("mousemove", x, y, "click", 1)
-        dialog = wait_for(lambda: find(app, pyatspi.ROLE_DIALOG) or find(app, pyatspi.ROLE_ALERT))
-        tally.check("an error box opens", True, dialog is not None)
-        if dialog is not None:
-            tally.check("its title", " 错误", dialog.name)
-            texts = {node.name for node in walk(dialog) if node.getRole() == pyatspi.ROLE_LABEL}
-            tally.check("its text", True, "类型不匹配." in texts)
-            xdotool("key", "Return")
-    finally:
-        stop(program)
-
-
-def act(node):
-    """Runs a control's one action, as a screen reader's user does."""
-    actions = node.queryAction()
-    tally.check("%s has one action" % node.name, 1, actions.nActions)
-    actions.doAction(0)
 
 
 def checked(node):
@@ -135,76 +84,119 @@ def fake_url_handler(folder):
     return record
 
 
-def use_through_actions_alone():
-    folder = tempfile.mkdtemp(prefix="pralvix-a11y-")
-    record = fake_url_handler(folder)
-    program, app = start({"PATH": folder + ":" + os.environ["PATH"]})
-    try:
-        if app is None:
-            return
-        switches = {n: wait_find(app, pyatspi.ROLE_CHECK_BOX, "R%d" % n) for n in range(1, 6)}
-        tally.check("the branches are five check boxes R1 … R5", True,
-                    all(switches.values()))
-        tally.check("R1 and R2 are switched in, R3 … R5 out",
-                    [True, True, False, False, False],
-                    [checked(switches[n]) for n in range(1, 6)])
+class Accessibility(Scenarios):
+    """The window through the accessibility bus, as a screen reader reads it."""
 
-        announcements = Announcements()
-        act(switches[3])
-        tally.check("the toggle action switches R3 in", True,
-                    bool(wait_for(lambda: checked(switches[3]))))
-        tally.check("and R3's new state is announced", True,
-                    announcements.wait("object:state-changed:checked", "R3"))
-        tally.check("the formula line lists R3", True,
-                    bool(wait_for(lambda: "10// 100// 2700" in labels(app))))
+    def test_read_after_mouse_and_keyboard(self):
+        program, app = start()
+        try:
+            boxes = {}
+            # The boxes of open branches say so in their names.
+            for n, default in enumerate(["10", "100", "2700", "3900", "150,000"], start=1):
+                boxes[n] = wait_find(app, pyatspi.ROLE_TEXT, "R%d" % n if n <= 2 else "R%d（已断开）" % n)
+                self.check("value box R%d reads its value" % n, default, boxes[n] and text_of(boxes[n]))
+            self.check("formula line", True, "10//100" in labels(app))
+            self.check("status line", True, "状态：" in labels(app))
 
-        calculate = wait_find(app, pyatspi.ROLE_PUSH_BUTTON, "计算")
-        tally.check("计算 is a push button that says what it does", "计算选中的电阻并联后的阻值",
-                    calculate and calculate.description)
-        act(calculate)
-        result = wait_find(app, pyatspi.ROLE_TEXT, "计算结果")
-        tally.check("its press action computes 9.06Ω", "9.06Ω",
-                    wait_for(lambda: text_of(result) == "9.06Ω" and "9.06Ω") or text_of(result))
-        tally.check("and the result is announced", True,
-                    announcements.wait("object:text-changed", "计算结果"))
+            calculate = wait_find(app, pyatspi.ROLE_PUSH_BUTTON, "计算")
+            x, y = centre(calculate)
+            xdotool("mousemove", x, y)
+            self.check("status line after moving onto 计算", True,
+                       bool(wait_for(lambda: "计算选中的电阻并联后的阻值" in labels(app))))
+            xdotool("click", 1)
+            result = wait_find(app, pyatspi.ROLE_TEXT, "计算结果")
+            self.check("result after a click on 计算", "9.09Ω",
+                       wait_for(lambda: text_of(result) == "9.09Ω" and "9.09Ω") or text_of(result))
 
-        act(switches[3])
-        tally.check("toggled again, R3 is out", True,
-                    bool(wait_for(lambda: not checked(switches[3]))))
+            # Type a value that is not a number into R2 and compute again.
+            x, y = centre(boxes[2])
+            xdotool("mousemove", x, y, "click", 1)
+            xdotool("key", "ctrl+a")
+            xdotool("type", "abc")
+            self.check("R2 reads what was typed", "abc",
+                       wait_for(lambda: text_of(boxes[2]) == "abc" and "abc") or text_of(boxes[2]))
+            self.check("formula line follows the typing", True,
+                       bool(wait_for(lambda: "10// abc" in labels(app))))
+            x, y = centre(calculate)
+            xdotool("mousemove", x, y, "click", 1)
+            dialog = wait_for(lambda: find(app, pyatspi.ROLE_DIALOG) or find(app, pyatspi.ROLE_ALERT))
+            self.check("an error box opens", True, dialog is not None)
+            if dialog is not None:
+                self.check("its title", " 错误", dialog.name)
+                texts = {node.name for node in walk(dialog) if node.getRole() == pyatspi.ROLE_LABEL}
+                self.check("its text", True, "类型不匹配." in texts)
+                xdotool("key", "Return")
+        finally:
+            stop(program)
 
-        link = wait_find(app, pyatspi.ROLE_LINK, "《Morvane》")
-        tally.check("《Morvane》 is a link", True, link is not None)
-        if link is not None:
-            act(link)
-            opened = wait_for(lambda: os.path.exists(record) and open(record).read().strip())
-            tally.check("its action opens its page", True,
-                        bool(opened) and "Morvane" in opened)
+    def act(self, node):
+        """Runs a control's one action, as a screen reader's user does."""
+        actions = node.queryAction()
+        self.check("%s has one action" % node.name, 1, actions.nActions)
+        actions.doAction(0)
 
-        frame = next(node for node in walk(app) if node.name.startswith(CAPTION_START))
-        height = lambda: frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).height
-        roll = wait_find(app, pyatspi.ROLE_PUSH_BUTTON, "+")
-        act(roll)
-        rolled, full = places()["rolledup"][3], places()["window"][3]
-        tally.check("+ rolls the window up", rolled,
-                    wait_for(lambda: height() == rolled and rolled) or height())
-        act(roll)
-        tally.check("+ rolls it down", full, wait_for(lambda: height() == full and full) or height())
-        for name in ("-", "x", "关闭"):
-            tally.check("%s is a push button" % name, True,
-                        wait_find(app, pyatspi.ROLE_PUSH_BUTTON, name) is not None)
+    def test_use_through_actions_alone(self):
+        folder = tempfile.mkdtemp(prefix="pralvix-a11y-")
+        record = fake_url_handler(folder)
+        program, app = start({"PATH": folder + ":" + os.environ["PATH"]})
+        try:
+            switches = {n: wait_find(app, pyatspi.ROLE_CHECK_BOX, "R%d" % n) for n in range(1, 6)}
+            self.check("the branches are five check boxes R1 … R5", True,
+                       all(switches.values()))
+            self.check("R1 and R2 are switched in, R3 … R5 out",
+                       [True, True, False, False, False],
+                       [checked(switches[n]) for n in range(1, 6)])
 
-        act(wait_find(app, pyatspi.ROLE_PUSH_BUTTON, "关闭"))
-        status = exit_status(program)
-        tally.check("关闭's press action ends the program with status 0", 0, status)
-    finally:
-        stop(program)
+            announcements = Announcements()
+            self.act(switches[3])
+            self.check("the toggle action switches R3 in", True,
+                       bool(wait_for(lambda: checked(switches[3]))))
+            self.check("and R3's new state is announced", True,
+                       announcements.wait("object:state-changed:checked", "R3"))
+            self.check("the formula line lists R3", True,
+                       bool(wait_for(lambda: "10// 100// 2700" in labels(app))))
 
+            calculate = wait_find(app, pyatspi.ROLE_PUSH_BUTTON, "计算")
+            self.check("计算 is a push button that says what it does", "计算选中的电阻并联后的阻值",
+                       calculate and calculate.description)
+            self.act(calculate)
+            result = wait_find(app, pyatspi.ROLE_TEXT, "计算结果")
+            self.check("its press action computes 9.06Ω", "9.06Ω",
+                       wait_for(lambda: text_of(result) == "9.06Ω" and "9.06Ω") or text_of(result))
+            self.check("and the result is announced", True,
+                       announcements.wait("object:text-changed", "计算结果"))
 
-def main():
-    read_after_mouse_and_keyboard()
-    use_through_actions_alone()
+            self.act(switches[3])
+            self.check("toggled again, R3 is out", True,
+                       bool(wait_for(lambda: not checked(switches[3]))))
+
+            link = wait_find(app, pyatspi.ROLE_LINK, "《Morvane》")
+            self.check("《Morvane》 is a link", True, link is not None)
+            if link is not None:
+                self.act(link)
+                opened = wait_for(lambda: os.path.exists(record) and open(record).read().strip())
+                self.check("its action opens its page", True,
+                           bool(opened) and "Morvane" in opened)
+
+            frame = next(node for node in walk(app) if node.name.startswith(CAPTION_START))
+            height = lambda: frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).height
+            roll = wait_find(app, pyatspi.ROLE_PUSH_BUTTON, "+")
+            self.act(roll)
+            rolled, full = places()["rolledup"][3], places()["window"][3]
+            self.check("+ rolls the window up", rolled,
+                       wait_for(lambda: height() == rolled and rolled) or height())
+            self.act(roll)
+            self.check("+ rolls it down", full, wait_for(lambda: height() == full and full) or height())
+            for name in ("-", "x", "关闭"):
+                self.check("%s is a push button" % name, True,
+                           wait_find(app, pyatspi.ROLE_PUSH_BUTTON, name) is not None)
+
+            self.act(wait_find(app, pyatspi.ROLE_PUSH_BUTTON, "关闭"))
+            status = exit_status(program)
+            self.check("关闭's press action ends the program with status 0", 0, status)
+        finally:
+            stop(program)
 
 
 if __name__ == "__main__":
     main()
-    sys.exit(tally.summary())

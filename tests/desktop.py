@@ -1,14 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Pralvix Studio
-"""What the real-desktop tests share: the PASS/FAIL tally, waiting, the
-accessibility tree as a screen reader sees it, xdotool and screenshots."""
+"""What the real-desktop tests share: waiting, the accessibility tree as a
+screen reader sees it, xdotool and screenshots."""
 import os
 import subprocess
 import time
 
 import pyatspi
-
-from tally import Tally  # noqa: F401 (for the tests that import it from here)
 
 
 def places():

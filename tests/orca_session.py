@@ -116,11 +116,9 @@ class Speech:
 
 class OrcaSession:
     """openbox, the accessibility bus and Orca, started in that order and
-    ended together. start() returns the Speech, or None with the reason
-    already checked in the tally."""
+    ended together. start() returns the Speech, or raises with the reason."""
 
-    def __init__(self, tally):
-        self.tally = tally
+    def __init__(self):
         self.work = tempfile.mkdtemp(prefix="pralvix-orca-")
         self.processes = []
 
@@ -135,11 +133,10 @@ class OrcaSession:
         # A window mapped before the window manager holds the screen is taken
         # as one that was already there and is never given the focus: Orca then
         # hears no window and no focus at all.
-        if not self.tally.check("the window manager holds the screen", True,
-                                bool(wait_for(window_manager_ready, 30))):
+        if not wait_for(window_manager_ready, 30):
             with open(wm_log) as f:
-                print("    openbox said: %r" % f.read(), flush=True)
-            return None
+                raise RuntimeError("the window manager does not hold the screen; openbox said: %r"
+                                   % f.read())
         self.add(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         prefs = os.path.join(self.work, "prefs")
@@ -156,17 +153,16 @@ class OrcaSession:
                                                                 "orca_logged.py"), prefs, log],
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         speech = Speech(log)
-        if not self.tally.check("Orca starts", True,
-                                bool(wait_for(lambda: "Screen reader on." in speech.utterances(),
-                                              30))):
-            return None
+        if not wait_for(lambda: "Screen reader on." in speech.utterances(), 30):
+            raise RuntimeError("Orca did not start; its log: %r" % speech.utterances())
         return speech
 
-    def close(self):
+    def close(self, keep_log=False):
+        """Ends them all; Orca's log is kept where something went wrong."""
         for process in reversed(self.processes):
             process.send_signal(signal.SIGKILL)  # Orca ignores SIGTERM
             process.wait()
-        if self.tally.failed:
+        if keep_log:
             print("    Orca's log is kept: %s" % os.path.join(self.work, "orca.log"), flush=True)
         else:
             shutil.rmtree(self.work, ignore_errors=True)

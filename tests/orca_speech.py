@@ -16,10 +16,11 @@ import re
 import subprocess
 import sys
 
-from desktop import CAPTION_START, Tally, centre_of, places, wait_for
+from desktop import CAPTION_START, centre_of, places, wait_for
 from orca_session import OrcaSession, active_window, key, orca_major, said, xdotool
+from scenario import Scenarios, main
 
-tally = Tally()
+PROGRAM = sys.argv[1]
 PLACES = places()
 ORCA = orca_major()
 # Orca 49 and later watch the pointer through at-spi's device, whose X11 side
@@ -28,129 +29,151 @@ ORCA = orca_major()
 MOUSE_REVIEW = ORCA < 49
 
 
-def main(program):
-    session = OrcaSession(tally)
-    processes = session.processes
-    try:
-        speech = session.start()
-        if speech is None:
-            return
+class OrcaSpeech(Scenarios):
+    """The window under Orca, from its start, one user's session."""
 
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        env.pop("QT_QPA_PLATFORM", None)
-        window = {}
+    @classmethod
+    def setUpClass(cls):
+        cls.session = OrcaSession()
+        try:
+            cls.speech = cls.session.start()
+            env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+            env.pop("QT_QPA_PLATFORM", None)
+            window = {}
 
-        def start():
-            processes.append(subprocess.Popen([program], env=env))
-            found = wait_for(lambda: subprocess.run(
-                ["xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(CAPTION_START)],
-                capture_output=True, text=True).stdout.split(), 20)
-            window["id"] = found[0] if found else None
+            def start():
+                cls.session.add(subprocess.Popen([PROGRAM], env=env))
+                found = wait_for(lambda: subprocess.run(
+                    ["xdotool", "search", "--onlyvisible", "--name",
+                     "^" + re.escape(CAPTION_START)], capture_output=True, text=True).stdout.split(),
+                    20)
+                window["id"] = found[0] if found else None
 
-        heard = speech.after(start, re.escape(CAPTION_START), r"^R1 text", r"^10\.?$")
+            cls.heard_at_start = cls.speech.after(start, re.escape(CAPTION_START), r"^R1 text",
+                                                  r"^10\.?$")
+            if window["id"] is None:
+                raise RuntimeError("the program's window did not appear")
+            cls.window = window["id"]
+            # Under a window manager xdotool gives the frame's place: the
+            # window's own corner on the screen is what xwininfo says.
+            cls.left, cls.top = [int(v) for v in subprocess.run(
+                ["sh", "-c", "xwininfo -id %s | awk '/Absolute upper-left/ {print $4}'"
+                 % cls.window], capture_output=True, text=True).stdout.split()]
+        except BaseException:
+            cls.session.close(keep_log=True)
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.session.close(keep_log=cls.went_wrong)
+
+    def test_start_up(self):
+        heard = self.heard_at_start
         # Orca 51 no longer says a frame's role after its name.
-        tally.check("start-up: the window's caption, as a frame", True,
-                    said(heard, re.escape(CAPTION_START) + r".*\(完全免费软件\)( frame|$)"))
-        tally.check("start-up: R1 and its whole value 10", True,
-                    said(heard, r"^R1 text") and said(heard, r"^10\.?$"))
-        if window["id"] is None:
-            return
-        tally.check("the window manager makes the window the active one", True,
-                    wait_for(lambda: active_window() == window["id"], 10) is not None)
-        speech.settle()
+        self.check("the window's caption, as a frame", True,
+                   said(heard, re.escape(CAPTION_START) + r".*\(完全免费软件\)( frame|$)"))
+        self.check("R1 and its whole value 10", True,
+                   said(heard, r"^R1 text") and said(heard, r"^10\.?$"))
+        self.check("the window manager makes the window the active one", True,
+                   wait_for(lambda: active_window() == self.window, 10) is not None)
+        self.speech.settle()
 
-        # Mouse review: the element under the pointer, as the design stacks it.
-        # (Under a window manager xdotool gives the frame's place: the window's
-        # own corner on the screen is what xwininfo says.)
-        left, top = [int(v) for v in subprocess.run(
-            ["sh", "-c", "xwininfo -id %s | awk '/Absolute upper-left/ {print $4}'"
-             % window["id"]], capture_output=True, text=True).stdout.split()]
+    def test_mouse_review(self):
+        # The element under the pointer, as the design stacks it.
         for name, where, expected in (
                 ("branch R3", centre_of(PLACES["Label3(2)"], -30, 0), r"^R3 check box"),
                 ("关闭", centre_of(PLACES["Label11"]), r"^关闭 (push )?button"),
                 ("《Morvane》", centre_of(PLACES["Label8"], -44, 0), r"^《Morvane》 link"),
                 ("计算", centre_of(PLACES["CAL"]), r"^计算 (push )?button")):
-            move = lambda: xdotool("mousemove", left + where[0], top + where[1])  # noqa: E731
+            def move(where=where):
+                xdotool("mousemove", self.left + where[0], self.top + where[1])
             if not MOUSE_REVIEW:
                 move()  # the status line still follows the pointer
-                tally.skip("mouse review names %s" % name,
-                           "Orca %d hears no pointer moves under Xvfb" % ORCA)
+                self.skip_check("names %s" % name, "Orca %d hears no pointer moves under Xvfb" % ORCA)
                 continue
-            heard = speech.after(move, expected)
-            tally.check("mouse review names %s" % name, True, said(heard, expected))
-        speech.settle()
+            heard = self.speech.after(move, expected)
+            self.check("names %s" % name, True, said(heard, expected))
+        self.speech.settle()
 
-
+    def test_tab(self):
+        speech = self.speech
         heard = speech.after(key("Tab"), r"^R2 text", r"^100 selected\.?$")
-        tally.check("Tab: R2 and its whole value 100", True, said(heard, r"^100 selected\.?$"))
+        self.check("Tab: R2 and its whole value 100", True, said(heard, r"^100 selected\.?$"))
         heard = speech.after(key("Tab"), r"^R3（已断开） text", r"^2700 selected\.?$")
-        tally.check("Tab: R3 says its branch is open, and its whole value 2700", True,
-                    said(heard, r"^R3（已断开） text") and said(heard, r"^2700 selected\.?$"))
+        self.check("Tab: R3 says its branch is open, and its whole value 2700", True,
+                   said(heard, r"^R3（已断开） text") and said(heard, r"^2700 selected\.?$"))
         heard = speech.after(key("shift+Tab"), r"^R2 text", r"^100 selected\.?$")
-        tally.check("Shift+Tab: back to R2's whole value", True, said(heard, r"^100 selected\.?$"))
+        self.check("Shift+Tab: back to R2's whole value", True, said(heard, r"^100 selected\.?$"))
 
+    def test_results_said(self):
+        speech = self.speech
         heard = speech.all_after(key("Return"), r"9\.09Ω")
-        tally.check("Enter: the result 9.09Ω is said, once", 1,
-                    sum(1 for u in heard if "9.09Ω" in u))
-        tally.check("the focus stays in R2", False, said(heard, r"^R2 text"))
+        self.check("Enter: the result 9.09Ω is said, once", 1,
+                   sum(1 for u in heard if "9.09Ω" in u))
+        self.check("the focus stays in R2", False, said(heard, r"^R2 text"))
         heard = speech.all_after(key("Return"), r"9\.09Ω")
-        tally.check("Enter again, nothing changed: 9.09Ω is said again, once", 1,
-                    sum(1 for u in heard if "9.09Ω" in u))
+        self.check("Enter again, nothing changed: 9.09Ω is said again, once", 1,
+                   sum(1 for u in heard if "9.09Ω" in u))
         speech.after(key("ctrl+a"), r"selected")
         speech.after(lambda: xdotool("type", "4k7"), r"7")
         speech.settle()
         heard = speech.all_after(key("Return"), r"9\.98Ω")
-        tally.check("a new value, Enter: 9.98Ω is said, once", 1,
-                    sum(1 for u in heard if "9.98Ω" in u))
+        self.check("a new value, Enter: 9.98Ω is said, once", 1,
+                   sum(1 for u in heard if "9.98Ω" in u))
 
+    def test_switches_said(self):
+        speech = self.speech
         heard = speech.after(key("alt+3"), r"R3 已接通")
-        tally.check("Alt+3: R3 is said to be connected, once", 1,
-                    sum(1 for u in heard or [] if "R3 已接通" in u))
+        self.check("Alt+3: R3 is said to be connected, once", 1,
+                   sum(1 for u in heard or [] if "R3 已接通" in u))
         speech.settle()
         heard = speech.after(key("alt+3"), r"R3 已断开")
-        tally.check("Alt+3 again: R3 is said to be open", True, said(heard, r"R3 已断开"))
+        self.check("Alt+3 again: R3 is said to be open", True, said(heard, r"R3 已断开"))
         speech.settle()
 
+    def test_title_and_status_line(self):
+        speech = self.speech
         heard = speech.after(key("Insert+KP_Enter"), re.escape(CAPTION_START))
-        tally.check("read-title gives the caption", True, said(heard, re.escape(CAPTION_START)))
+        self.check("read-title gives the caption", True, said(heard, re.escape(CAPTION_START)))
         speech.settle()
         # The status line says what the pointer, last on 计算, showed.
         status = r"^计算选中的电阻并联后的阻值 status ?bar"
         heard = speech.after(key("Insert+KP_Enter", "Insert+KP_Enter"), status)
-        tally.check("read-status-bar gives the status line", True, said(heard, status))
+        self.check("read-status-bar gives the status line", True, said(heard, status))
         speech.settle()
 
+    def test_error_box(self):
         # A value that is no number: the error box is read, then the value again.
+        speech = self.speech
         speech.after(key("ctrl+a"), r"selected")
-        heard = speech.after(lambda: xdotool("type", "abc"), r"c")
+        speech.after(lambda: xdotool("type", "abc"), r"c")
         heard = speech.after(key("Return"), r"类型不匹配", r"OK (push )?button")
         # Orca 49 and later say the message in the alert's line (its
         # description) and again as the box's text; earlier ones once.
-        tally.check("Enter on abc: the error box's message is read, once per part of the box",
-                    2 if ORCA >= 49 else 1, sum(1 for u in heard or [] if "类型不匹配" in u))
+        self.check("Enter on abc: the box's message is read, once per part of the box",
+                   2 if ORCA >= 49 else 1, sum(1 for u in heard or [] if "类型不匹配" in u))
         heard = speech.after(key("Return"), r"^R2 text", r"^abc")
-        tally.check("closing the box: back in R2, abc whole", True,
-                    said(heard, r"^abc\.?( selected\.?)?$"))
+        self.check("closing the box: back in R2, abc whole", True,
+                   said(heard, r"^abc\.?( selected\.?)?$"))
         speech.settle()
 
+    def test_word_moves_in_a_grouped_value(self):
         # Moving by word at the end of R5's 150,000 once hung the program.
+        speech = self.speech
         r5 = centre_of(PLACES["Text1(4)"])
-        speech.after(lambda: xdotool("mousemove", left + r5[0], top + r5[1], "click", 1),
-                     r"150,000")
+        speech.after(lambda: xdotool("mousemove", self.left + r5[0], self.top + r5[1],
+                                     "click", 1), r"150,000")
         speech.settle()
         speech.after(key("End"), r".")
         speech.settle()
         # (The line edit's caret stops at the group separator; Orca says what
         # it moved over, or the character it reached.)
         heard = speech.after(key("ctrl+Left"), r"^[0-9,]+$")
-        tally.check("Ctrl+Left at the end of 150,000 reads part of the value", True,
-                    said(heard, r"^[0-9,]+$"))
+        self.check("Ctrl+Left at the end of 150,000 reads part of the value", True,
+                   said(heard, r"^[0-9,]+$"))
         heard = speech.after(key("Insert+KP_Enter"), re.escape(CAPTION_START))
-        tally.check("and the program still answers", True, said(heard, re.escape(CAPTION_START)))
-    finally:
-        session.close()
+        self.check("and the program still answers", True, said(heard, re.escape(CAPTION_START)))
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
-    sys.exit(tally.summary())
+    main()

@@ -14,10 +14,9 @@ import sys
 import tarfile
 import tempfile
 
-from tally import Tally
+from scenario import Scenarios, main
 
 SCRIPT = sys.argv[1]
-tally = Tally()
 COMMIT_TIME = 1700000000
 
 
@@ -46,41 +45,55 @@ def archive(source, out):
         return 0, {entry.name: entry.mtime for entry in tar.getmembers()}
 
 
-with tempfile.TemporaryDirectory() as work:
-    tree = os.path.join(work, 'tree')
-    os.makedirs(tree)
-    run('git', 'init', '-q', cwd=tree)
-    write(tree, '.gitignore', '/build*/\n/.cache/\n*.user\nsecret.txt\n')
-    write(tree, 'core/calc.cpp')
-    write(tree, 'gone.txt')
-    write(tree, 'name with spaces.md')
-    run('git', 'add', '.', cwd=tree)
-    run('git', 'commit', '-q', '-m', 'c', cwd=tree)
-    os.remove(os.path.join(tree, 'gone.txt'))      # deleted, not yet committed
-    write(tree, 'web/new.js')                       # new, not ignored
-    for ignored in ('build-web/site/x.wasm', '.cache/clangd/index', 'CMakeLists.txt.user',
-                    'docs/secret.txt'):
-        write(tree, ignored)
+class SourceArchive(Scenarios):
+    @classmethod
+    def setUpClass(cls):
+        cls.work = tempfile.TemporaryDirectory()
+        work = cls.work.name
+        cls.tree = tree = os.path.join(work, 'tree')
+        os.makedirs(tree)
+        run('git', 'init', '-q', cwd=tree)
+        write(tree, '.gitignore', '/build*/\n/.cache/\n*.user\nsecret.txt\n')
+        write(tree, 'core/calc.cpp')
+        write(tree, 'gone.txt')
+        write(tree, 'name with spaces.md')
+        run('git', 'add', '.', cwd=tree)
+        run('git', 'commit', '-q', '-m', 'c', cwd=tree)
+        os.remove(os.path.join(tree, 'gone.txt'))      # deleted, not yet committed
+        write(tree, 'web/new.js')                       # new, not ignored
+        for ignored in ('build-web/site/x.wasm', '.cache/clangd/index', 'CMakeLists.txt.user',
+                        'docs/secret.txt'):
+            write(tree, ignored)
 
-    expected = {f'pralvix-9.9/{name}' for name in
-                ('.gitignore', 'core/calc.cpp', 'name with spaces.md', 'web/new.js')}
-    status, entries = archive(tree, work)
-    tally.check('a git tree: what git lists, no ignored file, nothing deleted',
-                (0, sorted(expected)), (status, sorted(entries)))
-    tally.check('every entry has the commit\'s time', {COMMIT_TIME},
-                set(entries.values()) or None)
+    @classmethod
+    def tearDownClass(cls):
+        cls.work.cleanup()
 
-    # A copy without .git, as the Debian systems get it, with its list.
-    copy = os.path.join(work, 'copy')
-    listed = run('git', 'ls-files', '-z', '-co', '--exclude-standard', cwd=tree).stdout
-    run('cp', '-r', tree, copy, cwd=work)
-    run('rm', '-rf', os.path.join(copy, '.git'), cwd=work)
-    with open(os.path.join(copy, '.pralvix-files'), 'wb') as f:
-        f.write(f'{COMMIT_TIME}'.encode() + b'\0' + listed)
-    tally.check('a copy with its list gives the same archive', (0, entries),
-                archive(copy, work))
+    def test_git_tree(self):
+        expected = {f'pralvix-9.9/{name}' for name in
+                    ('.gitignore', 'core/calc.cpp', 'name with spaces.md', 'web/new.js')}
+        status, entries = archive(self.tree, self.work.name)
+        self.check('what git lists, no ignored file, nothing deleted',
+                   (0, sorted(expected)), (status, sorted(entries)))
+        self.check('every entry has the commit\'s time', {COMMIT_TIME},
+                   set(entries.values()) or None)
 
-    os.remove(os.path.join(copy, '.pralvix-files'))
-    tally.check('a tree with neither history nor list fails', True, archive(copy, work)[0] != 0)
+    def test_copy_without_history(self):
+        # A copy without .git, as the Debian systems get it, with its list.
+        work = self.work.name
+        copy = os.path.join(work, 'copy')
+        listed = run('git', 'ls-files', '-z', '-co', '--exclude-standard', cwd=self.tree).stdout
+        run('cp', '-r', self.tree, copy, cwd=work)
+        run('rm', '-rf', os.path.join(copy, '.git'), cwd=work)
+        with open(os.path.join(copy, '.pralvix-files'), 'wb') as f:
+            f.write(f'{COMMIT_TIME}'.encode() + b'\0' + listed)
+        self.check('a copy with its list gives the same archive',
+                   archive(self.tree, work), archive(copy, work))
 
-sys.exit(tally.summary())
+        os.remove(os.path.join(copy, '.pralvix-files'))
+        self.check('a tree with neither history nor list fails', True,
+                   archive(copy, work)[0] != 0)
+
+
+if __name__ == '__main__':
+    main()

@@ -21,8 +21,9 @@ import time
 
 import pyatspi
 
-from desktop import Screenshot, Tally, application, centre_of, exit_status, find, labels, \
+from desktop import Screenshot, application, centre_of, exit_status, find, labels, \
     places, text_of, wait_for, wait_find, walk, xdotool
+from scenario import Scenarios, main
 
 WESTON_WIDTH = 1024
 WINDOW = 0xC0C0C0
@@ -41,7 +42,7 @@ PLUS_ELSEWHERE = centre_of(PLACES["Label1"], 4, 2)  # far enough to be no double
 X_BUTTON = centre_of(PLACES["Label10"])
 R1_BOX = centre_of(PLACES["Text1(0)"])
 
-tally = Tally()
+PROGRAM = os.path.abspath(sys.argv[1])
 
 
 def start_xvfb(work):
@@ -125,56 +126,78 @@ def settled_size(outer, corner, expected):
     return got or window_size(Screenshot(outer), *corner)
 
 
-def main(program):
-    work = tempfile.mkdtemp(prefix="pralvix-wayland-")
-    runtime = os.path.join(work, "runtime")
-    os.mkdir(runtime, 0o700)
-    processes = []
-    try:
-        xvfb, outer = start_xvfb(work)
-        processes.append(xvfb)
-        weston, socket, xwayland = start_weston(work, outer, runtime)
-        processes.append(weston)
+class Wayland(Scenarios):
+    """The program on weston, from its start to x, one user's session."""
 
-        env = dict(os.environ, WAYLAND_DISPLAY=socket, XDG_RUNTIME_DIR=runtime,
-                   DISPLAY=xwayland, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        env.pop("QT_QPA_PLATFORM", None)
-        errors = os.path.join(work, "program.log")
-        program = subprocess.Popen([program], env=env, stderr=open(errors, "w"))
-        processes.append(program)
+    @classmethod
+    def setUpClass(cls):
+        cls.work = tempfile.mkdtemp(prefix="pralvix-wayland-")
+        runtime = os.path.join(cls.work, "runtime")
+        os.mkdir(runtime, 0o700)
+        cls.processes = []
+        try:
+            xvfb, cls.outer = start_xvfb(cls.work)
+            cls.processes.append(xvfb)
+            weston, socket, cls.xwayland = start_weston(cls.work, cls.outer, runtime)
+            cls.processes.append(weston)
 
-        corner = find_window(outer)
-        if not tally.check("the window appears", True, corner is not None):
-            return
-        app = wait_for(lambda: application(program.pid))
-        if not tally.check("the program is on the accessibility bus", True, app is not None):
-            return
+            env = dict(os.environ, WAYLAND_DISPLAY=socket, XDG_RUNTIME_DIR=runtime,
+                       DISPLAY=cls.xwayland, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+            env.pop("QT_QPA_PLATFORM", None)
+            cls.errors = os.path.join(cls.work, "program.log")
+            cls.program = subprocess.Popen([PROGRAM], env=env, stderr=open(cls.errors, "w"))
+            cls.processes.append(cls.program)
 
-        log = open(errors).read()
-        tally.check("no platform plugin warning", False, "platform plugin" in log)
+            cls.corner = find_window(cls.outer)
+            if cls.corner is None:
+                raise RuntimeError("the window does not appear")
+            cls.app = wait_for(lambda: application(cls.program.pid))
+            if cls.app is None:
+                raise RuntimeError("the program is not on the accessibility bus")
+        except BaseException:
+            cls.tearDownClass()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        for process in reversed(cls.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+        shutil.rmtree(cls.work, ignore_errors=True)
+
+    def test_native_frameless_window(self):
+        log = open(self.errors).read()
+        self.check("no platform plugin warning", False, "platform plugin" in log)
         on_xwayland = subprocess.run(["xdotool", "search", "--name", "^Pralvix"],
-                                     env=dict(os.environ, DISPLAY=xwayland),
+                                     env=dict(os.environ, DISPLAY=self.xwayland),
                                      capture_output=True, text=True).stdout.strip()
-        tally.check("a native Wayland window, not one on XWayland", "", on_xwayland)
+        self.check("a native Wayland window, not one on XWayland", "", on_xwayland)
+        shot = Screenshot(self.outer)
+        corner = self.corner
+        self.check("frameless: nothing drawn above the window",
+                   False, shot.pixel(corner[0] + 2, corner[1] - 1) in (WINDOW, STRIP))
+        self.check("%d x %d" % FULL_SIZE, FULL_SIZE, window_size(shot, *corner))
 
-        shot = Screenshot(outer)
-        tally.check("frameless: nothing drawn above the window",
-                    False, shot.pixel(corner[0] + 2, corner[1] - 1) in (WINDOW, STRIP))
-        tally.check("%d x %d" % FULL_SIZE, FULL_SIZE, window_size(shot, *corner))
+    def test_calculate(self):
+        enter_weston(self.outer)
+        click(self.outer, CALCULATE, self.corner)
+        result = wait_find(self.app, pyatspi.ROLE_TEXT, "计算结果")
+        self.check("计算 gives 9.09Ω", "9.09Ω",
+                   wait_for(lambda: text_of(result) == "9.09Ω" and "9.09Ω", 10)
+                   or text_of(result))
 
-        enter_weston(outer)
-        click(outer, CALCULATE, corner)
-        result = wait_find(app, pyatspi.ROLE_TEXT, "计算结果")
-        tally.check("计算 gives 9.09Ω", "9.09Ω",
-                    wait_for(lambda: text_of(result) == "9.09Ω" and "9.09Ω", 10)
-                    or text_of(result))
-
+    def test_drag(self):
+        outer, corner = self.outer, self.corner
         # A press in the strip's leftmost column (X = 0) starts no drag.
         x, y = corner[0], corner[1] + STRIP_GRIP[1]
         xdotool(outer, "mousemove", x, y, "mousedown", 1, "sleep", 0.2,
                 "mousemove", x + 20, y + 20, "sleep", 0.2, "mousemove", x + 40, y + 40,
                 "sleep", 0.2, "mouseup", 1, "sleep", 0.5)
-        tally.check("a press at X = 0 starts no drag", corner, find_window(outer))
+        self.check("a press at X = 0 starts no drag", corner, find_window(outer))
 
         # Drag the strip 60 pixels left and 40 down, in steps.
         x, y = corner[0] + STRIP_GRIP[0], corner[1] + STRIP_GRIP[1]
@@ -182,61 +205,56 @@ def main(program):
                 "mousemove", x - 20, y + 10, "sleep", 0.2, "mousemove", x - 60, y + 40,
                 "sleep", 0.2, "mouseup", 1)
         moved = (corner[0] - 60, corner[1] + 40)
-        tally.check("a drag moves the window by the pointer's travel", moved,
-                    wait_for(lambda: find_window(outer) == moved and moved, 10)
-                    or find_window(outer))
-        corner = moved
+        self.check("a drag moves the window by the pointer's travel", moved,
+                   wait_for(lambda: find_window(outer) == moved and moved, 10)
+                   or find_window(outer))
+        type(self).corner = corner = find_window(outer) or moved
 
         # Straight from the drag onto 关闭, with no click in between.
         xdotool(outer, "mousemove", corner[0] + CLOSE_BUTTON[0] - 3,
                 corner[1] + CLOSE_BUTTON[1], "sleep", 0.2, "mousemove",
                 corner[0] + CLOSE_BUTTON[0], corner[1] + CLOSE_BUTTON[1])
-        tally.check("right after the drag, 关闭 writes its status text", True,
-                    bool(wait_for(lambda: "关闭程序    " in labels(app), 10)))
+        self.check("right after the drag, 关闭 writes its status text", True,
+                   bool(wait_for(lambda: "关闭程序    " in labels(self.app), 10)))
         red = wait_for(lambda: Screenshot(outer).count(
             RED, corner[0] + CLOSE_RECT[0], corner[1] + CLOSE_RECT[1], CLOSE_RECT[2],
             CLOSE_RECT[3]) > 20, 10)
-        tally.check("right after the drag, 关闭 turns red", True, bool(red))
+        self.check("right after the drag, 关闭 turns red", True, bool(red))
 
-        click(outer, PLUS, corner)
-        tally.check("+ rolls up", ROLLED_UP_SIZE, settled_size(outer, corner, ROLLED_UP_SIZE))
-        click(outer, PLUS_ELSEWHERE, corner)
-        tally.check("+ rolls down", FULL_SIZE, settled_size(outer, corner, FULL_SIZE))
+    def test_roll_up_and_down(self):
+        click(self.outer, PLUS, self.corner)
+        self.check("+ rolls up", ROLLED_UP_SIZE,
+                   settled_size(self.outer, self.corner, ROLLED_UP_SIZE))
+        click(self.outer, PLUS_ELSEWHERE, self.corner)
+        self.check("+ rolls down", FULL_SIZE, settled_size(self.outer, self.corner, FULL_SIZE))
 
+    def test_error_box(self):
         # A value that is not a number: the error box, wide enough that the
         # title bar Qt draws (an icon and three buttons, about 110 pixels)
         # leaves its title " 错误" whole.
+        outer, corner, app = self.outer, self.corner, self.app
         xdotool(outer, "mousemove", corner[0] + R1_BOX[0], corner[1] + R1_BOX[1], "click", 1,
                 "key", "ctrl+a", "type", "abc")
         click(outer, CALCULATE, corner)
         dialog = wait_for(lambda: find(app, pyatspi.ROLE_DIALOG) or find(app, pyatspi.ROLE_ALERT),
                           10)
-        if tally.check("an error box opens", True, dialog is not None):
-            tally.check("its title", " 错误", dialog.name)
+        if self.check("an error box opens", True, dialog is not None):
+            self.check("its title", " 错误", dialog.name)
             texts = {node.name for node in walk(dialog) if node.getRole() == pyatspi.ROLE_LABEL}
-            tally.check("its text", True, "类型不匹配." in texts)
+            self.check("its text", True, "类型不匹配." in texts)
             width = dialog.queryComponent().getExtents(pyatspi.WINDOW_COORDS).width
-            tally.check("it is wide enough for its title bar", True, width >= 180)
+            self.check("it is wide enough for its title bar", True, width >= 180)
             subprocess.run(["import", "-window", "root", "wayland-error-box.png"],
                            env=dict(os.environ, DISPLAY=outer))
             xdotool(outer, "key", "Return")
             wait_for(lambda: not find(app, pyatspi.ROLE_ALERT), 10)
 
-        click(outer, X_BUTTON, corner)
-        status = exit_status(program)
-        if not tally.check("x ends the program with status 0", 0, status):
-            print(open(errors).read())
-    finally:
-        for process in reversed(processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-        shutil.rmtree(work, ignore_errors=True)
+    def test_x_ends_the_program(self):
+        click(self.outer, X_BUTTON, self.corner)
+        status = exit_status(self.program)
+        if not self.check("x ends the program with status 0", 0, status):
+            print(open(self.errors).read())
 
 
 if __name__ == "__main__":
-    main(os.path.abspath(sys.argv[1]))
-    sys.exit(tally.summary())
+    main()
