@@ -161,6 +161,18 @@ class InADesktopPage(Scenarios):
         self.check('Tab, full-width digits, and a tap computes', '80.01Ω',
                    copied_result(browser, window))
 
+    def test_shift_tab_as_webkit_sends_it(self):
+        # WebKit gives Shift+Tab the key "Unidentified" (its code is Tab):
+        # it moves to R1, and what is typed next reaches R1 (470 there).
+        browser, window = self.browser, self.window
+        browser.click(*at(window, 'Text1(1)'))
+        browser.key('Unidentified', 'Tab', 9, modifiers=8)
+        browser.key('a', 'KeyA', 65, modifiers=2)
+        browser.type_text('47')
+        browser.key('Enter', 'Enter', 13, text='\r')
+        self.check('the keys after it reach R1: 47 // 100 // 2700', '31.60Ω',
+                   copied_result(browser, window))
+
     def test_error_box(self):
         # A bad value raises the error box, a window of its own; Enter closes it.
         browser, window = self.browser, self.window

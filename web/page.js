@@ -492,6 +492,22 @@ globalThis.pralvixPage = (() => {
             setTimeout(() => focusLost() && followProgram(), 0);
     };
 
+    // WebKit (Safari's engine, every browser on an iPhone) gives Shift+Tab
+    // the key "Unidentified"; Qt takes that for no key, and the browser then
+    // moves the focus out of the program, so that what the user types next
+    // reaches no box. In Qt's elements it is handed on as the Tab it is.
+    const tabAsTab = event => {
+        const target = event.composedPath()[0];
+        if (event.key !== 'Unidentified' || event.code !== 'Tab' || !isQt(target))
+            return;
+        event.preventDefault();
+        event.stopImmediatePropagation();
+        target.dispatchEvent(new KeyboardEvent(event.type, {
+            key: 'Tab', code: 'Tab', shiftKey: event.shiftKey, ctrlKey: event.ctrlKey,
+            altKey: event.altKey, metaKey: event.metaKey, bubbles: true, cancelable: true,
+            composed: true }));
+    };
+
     // What the program says away from the focus (a new result, a branch
     // switched), read politely; the same message again is read again.
     let saying = 0;
@@ -509,6 +525,8 @@ globalThis.pralvixPage = (() => {
         element('screen').addEventListener('pointerdown', pointerOnDrawing, true);
         document.addEventListener('focusin', focusIn, true);
         document.addEventListener('focusout', focusOut, true);
+        document.addEventListener('keydown', tabAsTab, true);
+        document.addEventListener('keyup', tabAsTab, true);
     });
 
     return { start, ended, minimised, restore, mirror, announce };
