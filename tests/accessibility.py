@@ -153,6 +153,8 @@ class Accessibility(Scenarios):
                        bool(wait_for(lambda: checked(switches[3]))))
             self.check("and R3's new state is announced", True,
                        announcements.wait("object:state-changed:checked", "R3"))
+            self.check("by R3 alone (no hidden, nameless check box beside it)", ["R3"],
+                       [s for k, s in announcements.heard if k.startswith("object:state-changed")])
             self.check("the formula line lists R3", True,
                        bool(wait_for(lambda: "10// 100// 2700" in labels(app))))
 

@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #include "windowfixture.h"
 
-#include "readingorder.h"
-
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QDesktopServices>
@@ -54,7 +52,7 @@ private Q_SLOTS:
     void changesAreAnnounced();
     void windowIsAFrameWhosePointHitsTheTopElement_data();
     void windowIsAFrameWhosePointHitsTheTopElement();
-    void everyControlHasItsPlaceInTheReadingOrder();
+    void treeFollowsTheReadingOrder();
 
 private:
     QAccessibleInterface *interfaceOf(const QString &element);
@@ -559,47 +557,43 @@ void TestAccessible::windowIsAFrameWhosePointHitsTheTopElement()
     QCOMPARE(frame->indexOfChild(first), frame->indexOfChild(hit));
 }
 
-// A browser's screen reader reads the window in the reading order: a control
-// missing from it would be read after all the others, out of place, and two
-// elements with one place would be read in no set order.
-void TestAccessible::everyControlHasItsPlaceInTheReadingOrder()
+// A reader walking the window's tree meets it as a sighted user reads it, as
+// Tab and the page's mirror go: the title strip's buttons, each branch with
+// its box, the formula, the result and 计算, the status line, the footer,
+// 关闭. Nothing a user cannot see or reach is there, and nothing they can is
+// left out (it would be read nowhere).
+void TestAccessible::treeFollowsTheReadingOrder()
 {
-    // Every element shown, so that none is left out for being hidden.
-    const Elements &ui = m_fixture.window().elements();
-    ui.Text2->show();
-    ui.CAL->show();
-    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&m_fixture.window());
-    QMap<int, QString> places;
-    for (int i = 0; i < window->childCount(); ++i) {
-        QAccessibleInterface *child = window->child(i);
-        // The drawing's outlines and lines are decoration: not in the tree.
-        QVERIFY(!qobject_cast<ShapeOutline *>(child->object()));
-        QVERIFY(!qobject_cast<LineItem *>(child->object()));
-        if (child->state().invisible)
-            continue; // (the branches' hidden flags)
-        switch (child->role()) {
-        case QAccessible::EditableText:
-        case QAccessible::Button:
-        case QAccessible::CheckBox:
-        case QAccessible::Link:
-        case QAccessible::StatusBar:
-        case QAccessible::StaticText:
-            break;
-        default:
-            continue; // the drawing: no control
-        }
-        const QString name = child->object()->objectName();
-        if (child->role() == QAccessible::StaticText && child->text(QAccessible::Name).isEmpty())
-            continue;
-        const int place = readingorder::rank(child->object());
-        QVERIFY2(place >= 0, qPrintable(name + u" has no place in the reading order"_s));
-        QVERIFY2(!places.contains(place),
-                 qPrintable(name + u" shares its place with "_s + places.value(place)));
-        places.insert(place, name);
+    f_Pralvix &window = m_fixture.window();
+    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(&window);
+    QStringList read;
+    for (int i = 0; i < frame->childCount(); ++i) {
+        QAccessibleInterface *child = frame->child(i);
+        QVERIFY(child);
+        QCOMPARE(frame->indexOfChild(child), i);
+        if (child->role() != QAccessible::Notification) // (the announcer before Qt 6.8)
+            read.append(child->object()->objectName());
     }
-    // The title strip first, 关闭 last.
-    QCOMPARE(places.first(), u"Label12"_s);
-    QCOMPARE(places.last(), u"Label11"_s);
+    const QStringList expected = {
+        u"Label9"_s,    u"Label1"_s,    u"Label10"_s,   u"Label3(0)"_s, u"Text1(0)"_s,
+        u"Label3(1)"_s, u"Text1(1)"_s,  u"Label3(2)"_s, u"Text1(2)"_s,  u"Label3(3)"_s,
+        u"Text1(3)"_s,  u"Label3(4)"_s, u"Text1(4)"_s,  u"Label2"_s,    u"Text2"_s,
+        u"CAL"_s,       u"lblinfo"_s,   u"Label4"_s,    u"Label5"_s,    u"Label6"_s,
+        u"Label7"_s,    u"Label15"_s,   u"Label8"_s,    u"Label14"_s,   u"Label11"_s,
+    };
+    QCOMPARE(read, expected);
+
+    // What is shown and not read: the drawing and its outlines and lines, and
+    // the title strip's caption, which is the window's own name.
+    const Elements &ui = window.elements();
+    QCOMPARE(frame->text(QAccessible::Name), ui.Label12->text());
+    for (QWidget *child : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isVisible() || read.contains(child->objectName()))
+            continue;
+        QVERIFY2(child == ui.Image1 || child == ui.Label12 || qobject_cast<ShapeOutline *>(child)
+                     || qobject_cast<LineItem *>(child),
+                 qPrintable(child->objectName() + u" is shown but not read"_s));
+    }
 }
 
 QTEST_MAIN(TestAccessible)

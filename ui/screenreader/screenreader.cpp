@@ -5,6 +5,7 @@
 #include "f_pralvix.h"
 #include "labelaccessible.h"
 #include "layouttables.h"
+#include "readingorder.h"
 #include "valueboxaccessible.h"
 #ifdef Q_OS_WASM
 #include "webmirror.h"
@@ -13,6 +14,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCheckBox>
+
+#include <algorithm>
 
 namespace {
 
@@ -66,12 +69,13 @@ public:
 };
 
 // The window as a screen reader's frame (Qt makes a plain top-level widget a
-// filler, which has no title to read). Its element at a point is the one the
-// mouse would reach there, for screen readers that ask for it and for those
-// (Orca) that take the first child holding the point: the children come
-// top-most first, and what takes no mouse input after all the others. The
-// drawing's outlines and lines are decoration, not there for a screen reader
-// at all (a reader walking the tree met them as nameless groups).
+// filler, which has no title to read). Its children come in the order a
+// sighted user reads the window (readingorder.cpp, which Tab follows too), so
+// that a reader walking the tree meets it top to bottom. Not there at all:
+// the drawing with its outlines and lines (decoration: a reader met them as
+// nameless groups), the branches' hidden flags (each branch is its own check
+// box) and the title strip's caption, which is the window's own name. Its
+// element at a point is the one the mouse would reach there.
 class WindowAccessible : public QAccessibleWidget
 {
 public:
@@ -79,43 +83,73 @@ public:
         : QAccessibleWidget(window, QAccessible::Window)
     {
     }
-    int childCount() const override { return int(stacked().size()); }
+    int childCount() const override { return int(readable().size()); }
     QAccessibleInterface *child(int index) const override
     {
-        const QList<QWidget *> children = stacked();
+        const QList<QWidget *> children = readable();
         return index >= 0 && index < children.size()
             ? QAccessible::queryAccessibleInterface(children[index])
             : nullptr;
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        return child ? int(stacked().indexOf(qobject_cast<QWidget *>(child->object()))) : -1;
+        return child ? int(readable().indexOf(qobject_cast<QWidget *>(child->object()))) : -1;
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
         QWidget *hit = widget()->childAt(widget()->mapFromGlobal(QPoint(x, y)));
         while (hit && hit->parentWidget() != widget())
             hit = hit->parentWidget();
-        return hit ? QAccessible::queryAccessibleInterface(hit) : nullptr;
+        return hit && isReadable(hit) ? QAccessible::queryAccessibleInterface(hit) : nullptr;
     }
 
 private:
-    QList<QWidget *> stacked() const
+    bool isReadable(const QWidget *child) const
     {
-        QList<QWidget *> reached;
-        QList<QWidget *> passedThrough;
-        const QObjectList &children = widget()->children(); // bottom-most first
-        for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            auto *child = qobject_cast<QWidget *>(*it);
-            if (!child || child->isWindow() || qobject_cast<ShapeOutline *>(child)
-                || qobject_cast<LineItem *>(child))
-                continue;
-            (child->testAttribute(Qt::WA_TransparentForMouseEvents) ? passedThrough : reached)
-                .append(child);
+        if (qobject_cast<const Announcer *>(child))
+            return true; // where Qt has no announcements of its own
+        const auto *window = static_cast<const f_Pralvix *>(widget());
+        return readingorder::rank(child) >= 0 && child != window->elements().Label12;
+    }
+    QList<QWidget *> readable() const
+    {
+        QList<QWidget *> children;
+        for (QObject *object : widget()->children()) {
+            auto *child = qobject_cast<QWidget *>(object);
+            if (child && !child->isWindow() && isReadable(child))
+                children.append(child);
         }
-        return reached + passedThrough;
+        std::stable_sort(children.begin(), children.end(), [](QWidget *a, QWidget *b) {
+            // The announcer, which has no place, goes last.
+            return unsigned(readingorder::rank(a)) < unsigned(readingorder::rank(b));
+        });
+        return children;
     }
 };
+
+// Qt raises a check box's own state change whenever it is switched
+// (QAbstractButton::setChecked), so each switch of a branch was heard twice:
+// from the branch, and from its flag, a hidden check box without a name that
+// is not in the tree. The flags' events stop here; every other goes on to the
+// platform's bridge (AT-SPI, UI Automation) or to a handler installed before.
+QAccessible::UpdateHandler earlierHandler = nullptr;
+
+bool isHiddenFlag(const QObject *object)
+{
+    const auto *box = qobject_cast<const QCheckBox *>(object);
+    return box && box->isHidden() && qobject_cast<const f_Pralvix *>(box->parentWidget());
+}
+
+void passOnAllButHiddenFlags(QAccessibleEvent *event)
+{
+    if (isHiddenFlag(event->object()))
+        return;
+    // Qt offers no public way to the platform's bridge but through
+    // updateAccessibility, which calls it where no handler is installed.
+    const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(earlierHandler);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(self);
+}
 
 // Qt's own line-edit interface never returns from the word at the end of a
 // text (QAccessibleTextInterface::textAtOffset, seen on Qt 6.4.2 and 6.8.2;
@@ -143,6 +177,7 @@ void ScreenReaderSupport::installFactory()
 {
     static const bool installed = [] {
         QAccessible::installFactory(factory);
+        earlierHandler = QAccessible::installUpdateHandler(passOnAllButHiddenFlags);
         return true;
     }();
     Q_UNUSED(installed);

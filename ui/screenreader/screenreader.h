@@ -19,8 +19,9 @@ class ScreenReaderSupport : public QObject
 public:
     explicit ScreenReaderSupport(f_Pralvix &window);
 
-    // The accessibility factory for the window's own elements; attaching
-    // installs it too.
+    // The accessibility factory for the window's own elements, and the
+    // handler that keeps the branches' hidden flags quiet; attaching
+    // installs them too.
     static void installFactory();
 
     // Says a message without moving the focus, politely: after what the
