@@ -214,8 +214,9 @@ class InADesktopPage(Scenarios):
                    browser.wait_for(f'{height} < 100 && {height}', 10))
         mirror = ("[...document.querySelectorAll('#mirror [data-role]')]"
                   ".map(e => e.dataset.role).join()")
-        self.check('and a screen reader finds only the strip and its buttons',
-                   'text,button,button,button',
+        # (The strip's caption is the window's own name: not read twice.)
+        self.check('and a screen reader finds only the strip\'s buttons',
+                   'button,button,button',
                    browser.wait_for(f"!document.querySelector('#mirror input') && {mirror}", 10))
         browser.click(*at(window, 'Label1'))
         self.check('and down again', PLACES['window'][3],
