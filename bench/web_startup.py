@@ -28,10 +28,13 @@ TIMER = PROBE + r"""
 
 
 def weight(folder, skip=()):
+    """The folder's files gzip-compressed, as a server sends them; the
+    compressed copies beside them (NAME.gz, NAME.br) are what a server may
+    send instead of a file, never as well."""
     total = 0
     for root, _, files in os.walk(folder):
         for name in files:
-            if name in skip:
+            if name in skip or (name.endswith(('.gz', '.br')) and name[:-3] in files):
                 continue
             with open(os.path.join(root, name), 'rb') as f:
                 total += len(gzip.compress(f.read(), 9))

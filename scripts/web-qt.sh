@@ -7,7 +7,7 @@
 
 # shellcheck disable=SC2034 # for the scripts that source this
 WEB_PACKAGES=(emscripten nodejs ninja-build cmake dpkg-dev qt6-base-dev qt6-base-dev-tools
-    fonts-noto-cjk python3-fonttools)
+    fonts-noto-cjk python3-fonttools python3-brotli)
 
 # What the browser test and bench/run --web drive the page with.
 # shellcheck disable=SC2034
@@ -25,6 +25,38 @@ WEB_QT_OPTIONS=(-platform wasm-emscripten -release -static -nomake examples -nom
     -no-feature-printsupport -no-feature-concurrent -no-feature-jpeg -no-feature-gif
     -no-feature-imageformat_ppm -no-feature-imageformat_xbm -no-feature-testlib
     -no-warnings-are-errors -optimize-size)
+
+# What the program never uses, left out of its Qt for a smaller download. Each
+# with its reason; kept because the program needs them: regular expressions
+# (the value parser), shortcuts (Alt+1 ... Alt+5), desktop services (the
+# links), accessibility (the page's mirror), OpenGL (the window's backing
+# store), the message box and what it is made of, and XPM (Qt's drag and drop,
+# which the web platform plugin needs, does not build without it).
+WEB_QT_LEFT_OUT=(
+    # Qt's own list of what a WebAssembly build can do without:
+    style-stylesheet  # no widget is styled by a style sheet
+    datetimeedit datetimeparser calendarwidget  # no date or time is edited or parsed
+    dockwidget mainwindow  # one frameless window, no docks, menus or tool bars
+    gestures  # taps arrive as mouse and touch events
+    mimetype  # no file's type is looked up
+    tableview  # no tables, nor the views built on them
+    texthtmlparser textmarkdownreader textmarkdownwriter textodfwriter  # plain texts only
+    # Hardening that costs code size and start-up for a page whose
+    # WebAssembly is memory-safe against its host anyway:
+    trivial_auto_var_init_pattern  # fills every local with a pattern
+    libcpp_hardening  # checks every container access in libc++
+    # Parts of Qt the window does not have:
+    completer  # the value boxes complete nothing
+    graphicsview  # the drawing is widgets and one picture
+    colordialog filedialog fontdialog inputdialog progressdialog wizard errormessage
+    mdiarea  # one window
+    pdf  # nothing is printed or written as PDF
+    imageformat_bmp  # the pictures are compiled in as indexed images
+    sha3-fast  # no hashing at all
+)
+for feature in "${WEB_QT_LEFT_OUT[@]}"; do
+    WEB_QT_OPTIONS+=("-no-feature-$feature")
+done
 
 # Qt links two DejaVu faces into every page as its fallback (1 MB, a fifth of
 # the download); the page carries the faces the program shows, so they go.

@@ -5,10 +5,13 @@
 service worker (where it has one) the list of files to keep and a build name made from their
 contents, and into its index.html the size of the program's .wasm (for the
 progress shown while it loads; a server may compress it, so the size on the
-wire says nothing).
+wire says nothing). Last, beside each file that compression makes smaller,
+a gzip and a brotli copy (NAME.gz, NAME.br) for a server that sends those
+as they are; the service worker does not keep them.
 
 usage: finish_page.py DIR PROGRAM
 """
+import gzip
 import hashlib
 import json
 import os
@@ -35,18 +38,42 @@ def main():
     for name in files:
         with open(os.path.join(folder, urllib.parse.unquote(name)), 'rb') as f:
             build.update(name.encode() + b'\0' + hashlib.sha256(f.read()).digest())
-    if not os.path.exists(worker):
-        return  # a page that is not kept offline
-    # The page's own address ('./') is how a visitor asks for index.html.
-    with open(worker, encoding='utf-8') as f:
-        text = f.read()
-    for mark, value in (("'@BUILD@'", json.dumps(build.hexdigest()[:16])),
-                        ("'@FILES@'", json.dumps(['./', *files]))):
-        if mark not in text:
-            sys.exit(f'{worker}: {mark} is missing')
-        text = text.replace(mark, value)
-    with open(worker, 'w', encoding='utf-8') as f:
-        f.write(text)
+    if os.path.exists(worker):  # a page that is kept offline
+        # The page's own address ('./') is how a visitor asks for index.html.
+        with open(worker, encoding='utf-8') as f:
+            text = f.read()
+        for mark, value in (("'@BUILD@'", json.dumps(build.hexdigest()[:16])),
+                            ("'@FILES@'", json.dumps(['./', *files]))):
+            if mark not in text:
+                sys.exit(f'{worker}: {mark} is missing')
+            text = text.replace(mark, value)
+        with open(worker, 'w', encoding='utf-8') as f:
+            f.write(text)
+    compress_copies(folder, [urllib.parse.unquote(name) for name in files] + ['sw.js'])
+
+
+def compress_copies(folder, names):
+    """NAME.gz and NAME.br beside each file of over 1 KB that they make at
+    least a tenth smaller (not the fonts' or icons' own compressed formats).
+    The same bytes from every build of the same files: no time, no name."""
+    try:
+        import brotli
+    except ImportError:
+        brotli = None
+        print('finish_page.py: no brotli module (python3-brotli): no .br copies')
+    for name in names:
+        path = os.path.join(folder, name)
+        if not os.path.exists(path) or os.path.getsize(path) <= 1024:
+            continue
+        with open(path, 'rb') as f:
+            data = f.read()
+        copies = {'.gz': gzip.compress(data, compresslevel=9, mtime=0)}
+        if brotli:
+            copies['.br'] = brotli.compress(data, quality=11)
+        for suffix, packed in copies.items():
+            if len(packed) <= 0.9 * len(data):
+                with open(path + suffix, 'wb') as f:
+                    f.write(packed)
 
 
 if __name__ == '__main__':
