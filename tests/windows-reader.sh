@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Pralvix Studio
+# The Windows program as a Windows screen reader gets it, under Wine in a real
+# X server: uia_reader.exe, a UI Automation client in a process of its own,
+# walks the window's children against the README's order and reports focus
+# changes (a line each, which Wine ends with CR LF); the keys go to the window
+# as a user types them. What Qt hands to UI Automation for a reader to say (a
+# result, a switched branch) reaches UiaRaiseNotificationEvent, which Wine 10
+# does not deliver but logs with its text (WINEDEBUG=fixme+uiautomation), and
+# that log is read.
+# Wine 8 and earlier have no UI Automation client to run (Wine 8's froze the
+# program): the test is skipped there.
+# Usage: windows-reader.sh BUILD_DIR   (run it under xvfb-run -a)
+set -euo pipefail
+build=$1
+# shellcheck source=tests/xwindow.sh
+source "$(dirname "$0")/xwindow.sh"
+wine_major=$(wine --version | sed -n 's/^wine-\([0-9]*\).*/\1/p')
+if [ "${wine_major:-0}" -lt 10 ]; then
+    echo "SKIP   : $(wine --version) has no UI Automation client that works (Wine 10 has)"
+    exit 77
+fi
+work=$(mktemp -d)
+reader_pid="" keep_open=""
+cleanup() {
+    [ -n "$keep_open" ] && kill "$keep_open" 2>/dev/null
+    [ -n "$reader_pid" ] && kill "$reader_pid" 2>/dev/null
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+WINEDEBUG=fixme+uiautomation "$build/wine-run" "$build/pralvix.exe" 2>"$work/program.log" &
+pid=$!
+wid=$(timeout 60 xdotool search --sync --onlyvisible --name "^${caption//./\\.}" | head -n 1)
+
+# The reader lives, listening, as long as its input stays open.
+mkfifo "$work/input"
+sleep 600 >"$work/input" &
+keep_open=$!
+"$build/wine-run" "$build/uia_reader.exe" <"$work/input" >"$work/reader.out" 2>/dev/null &
+reader_pid=$!
+for _ in $(seq 300); do
+    grep -q '^listening' "$work/reader.out" 2>/dev/null && break
+    sleep 0.1
+done
+sed -n 's/^/    /; /^    \(window\|child\)/p' "$work/reader.out"
+check "a reader finds the window's children in reading order" yes \
+    "$(grep -q '^PASS   : the window' "$work/reader.out" && echo yes || echo no)"
+
+# heard PATTERN FILE: waits up to ten seconds for a line of FILE to match.
+heard() {
+    for _ in $(seq 100); do
+        grep -aq "$1" "$2" && echo yes && return
+        sleep 0.1
+    done
+    echo no
+}
+xdotool windowactivate --sync "$wid" 2>/dev/null || true
+xdotool key Tab
+check "Tab: the reader hears the focus come to R2's box" yes \
+    "$(heard '^focus 50004 R2[[:space:]]*$' "$work/reader.out")"
+xdotool key Return
+check "Enter: the result 9.09Ω goes out as a notification" yes \
+    "$(heard 'UiaRaiseNotificationEvent.*L"9\.09\\03a9"' "$work/program.log")"
+xdotool key alt+3
+check "Alt+3: \"R3 已接通\" goes out as a notification" yes \
+    "$(heard 'UiaRaiseNotificationEvent.*L"R3 \\5df2\\63a5\\901a"' "$work/program.log")"
+
+# The reader's input closed, it closes the window.
+kill "$keep_open"
+keep_open=""
+wait "$reader_pid" || true
+reader_pid=""
+finish
+pid=""
+check "closed, the program ends with status 0" 0 "$status"
+summary
