@@ -4,7 +4,8 @@
 """How heavy and how quick the web page is, against a bare Qt window built
 the same way: the weight of each folder with every file gzip-compressed (as a
 server sends it), and the time from navigation to the first drawn window in
-headless Chromium, a fresh profile (no cache) each run.
+headless Chromium, on a first visit (a fresh profile, no cache) and on a
+returning one in the same browser.
 
 usage: web_startup.py RUNS CHROMIUM SITE BARE
 """
@@ -42,11 +43,19 @@ def weight(folder, skip=()):
 
 
 def first_drawn(chromium, url):
+    """Navigation to the first drawn window on a first visit (a fresh
+    profile) and on a returning one in the same browser, which may take the
+    program from its caches (HTTP, the service worker's, compiled code)."""
     browser = Chromium(chromium, 800, 700)
     try:
         browser.call('Page.addScriptToEvaluateOnNewDocument', source=TIMER)
         browser.navigate(url)
-        return browser.wait_for('window.pralvixFirstDrawn', timeout=120)
+        first = browser.wait_for('window.pralvixFirstDrawn', timeout=120)
+        browser.evaluate('window.pralvixLeft = true')  # the visit before: not to be read again
+        browser.navigate(url)
+        returning = browser.wait_for('!window.pralvixLeft && window.pralvixFirstDrawn',
+                                     timeout=120)
+        return first, returning
     finally:
         browser.close()
 
@@ -59,21 +68,26 @@ def main():
           f'with the source archive {weight(site) / 1e6:.2f} MB), '
           f'bare window {floor / 1e6:.2f} MB, ratio {page / floor:.3f}')
     servers = {'pralvix': Server(site), 'bare window': Server(bare)}
-    times = {name: [] for name in servers}
+    times = {(name, visit): [] for name in servers for visit in ('first', 'returning')}
     try:
         for server in servers.values():
             first_drawn(chromium, server.url)  # warms the disk cache, not the browser's
         for _ in range(runs):  # in turns, so that a slower spell of the machine hits both
             for name, server in servers.items():
-                times[name].append(first_drawn(chromium, server.url))
+                first, returning = first_drawn(chromium, server.url)
+                times[name, 'first'].append(first)
+                times[name, 'returning'].append(returning)
     finally:
         for server in servers.values():
             server.close()
-    for name, t in times.items():
-        print(f'{name:12} navigation to first drawn window: median {statistics.median(t):.0f} ms '
-              f'(min {min(t):.0f}, max {max(t):.0f}, {runs} runs)')
-    ratio = statistics.median(times['pralvix']) / statistics.median(times['bare window'])
-    print(f'start-up ratio {ratio:.3f} (goal: at most 1.10); weight goal: at most 5 MB')
+    for (name, visit), t in times.items():
+        print(f'{name:12} {visit:9} visit, navigation to first drawn window: median '
+              f'{statistics.median(t):.0f} ms (min {min(t):.0f}, max {max(t):.0f}, {runs} runs)')
+    for visit in ('first', 'returning'):
+        ratio = (statistics.median(times['pralvix', visit])
+                 / statistics.median(times['bare window', visit]))
+        print(f'start-up ratio, {visit} visit: {ratio:.3f} (goal: at most 1.10)')
+    print('weight goal: at most 3.0 MB')
 
 
 if __name__ == '__main__':
