@@ -46,6 +46,13 @@ def at(window, name, dx=0, dy=0):
     return window['x'] + (left + width / 2 + dx) * scale, window['y'] + (top + height / 2 + dy) * scale
 
 
+def retype(browser, text):
+    """Replaces what the focused box holds with text, as typed: select all,
+    then one key a character."""
+    browser.key('a', 'KeyA', 65, modifiers=2)
+    browser.type_text(text)
+
+
 def copied_result(browser, window):
     """The result box's text, as the user copies it: a click into it, select
     all, copy (the test's page may read the clipboard)."""

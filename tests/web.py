@@ -24,7 +24,7 @@ import urllib.request
 from desktop import CAPTION_START
 from devtools import PROBE, Chromium, Server
 from in_page import CANVAS_PIXELS, KEYBOARD, PLACES, at, close_page, copied_result, \
-    desktop_drawing, drawing, page_through, settled, start, stray_pixels, tree, whole_on
+    desktop_drawing, drawing, page_through, retype, settled, start, stray_pixels, tree, whole_on
 from scenario import Scenarios, main
 
 SITE, DESKTOP, CHROMIUM = sys.argv[1:4]
@@ -147,16 +147,14 @@ class InADesktopPage(Scenarios):
 
         # A typed value, and Enter from the keyboard: 4k7 // 100 // 2700.
         browser.click(*at(window, 'Text1(0)'))
-        browser.key('a', 'KeyA', 65, modifiers=2)
-        browser.type_text('4k7')
+        retype(browser, '4k7')
         browser.key('Enter', 'Enter', 13, text='\r')
         self.check('a typed value changes the result', '94.49Ω', copied_result(browser, window))
 
         # Tab from the result to the first box; full-width digits, as an
         # input method types them; a tap on 计算.
         browser.key('Tab', 'Tab', 9)
-        browser.key('a', 'KeyA', 65, modifiers=2)
-        browser.type_text('４７０')
+        retype(browser, '４７０')
         browser.tap(*at(window, 'CAL'))
         self.check('Tab, full-width digits, and a tap computes', '80.01Ω',
                    copied_result(browser, window))
@@ -167,8 +165,7 @@ class InADesktopPage(Scenarios):
         browser, window = self.browser, self.window
         browser.click(*at(window, 'Text1(1)'))
         browser.key('Unidentified', 'Tab', 9, modifiers=8)
-        browser.key('a', 'KeyA', 65, modifiers=2)
-        browser.type_text('47')
+        retype(browser, '47')
         browser.key('Enter', 'Enter', 13, text='\r')
         self.check('the keys after it reach R1: 47 // 100 // 2700', '31.60Ω',
                    copied_result(browser, window))
@@ -177,8 +174,7 @@ class InADesktopPage(Scenarios):
         # A bad value raises the error box, a window of its own; Enter closes it.
         browser, window = self.browser, self.window
         browser.click(*at(window, 'Text1(0)'))
-        browser.key('a', 'KeyA', 65, modifiers=2)
-        browser.type_text('abc')
+        retype(browser, 'abc')
         browser.click(*at(window, 'CAL'))
         titles = browser.wait_for('pralvixProbe.windows().length === 2 && pralvixProbe.titles()')
         self.check('a bad value raises the error box', True,
@@ -229,8 +225,7 @@ class InADesktopPage(Scenarios):
         browser = self.browser
         typed = '<img src=x>'
         browser.click(*at(self.window, 'Text1(0)'))
-        browser.key('a', 'KeyA', 65, modifiers=2)
-        browser.type_text(typed)
+        retype(browser, typed)
         self.check('typed markup reaches a screen reader as the text typed', (True, 0),
                    (browser.wait_for(f'pralvixProbe.mirrored("R1", "textbox")?.value === '
                                      f'{typed!r}', 10),
