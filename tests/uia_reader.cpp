@@ -189,8 +189,8 @@ int main()
     // Until the driving script closes standard input.
     char line[64];
     while (std::fgets(line, sizeof line, stdin)) { }
-    automation->RemoveFocusChangedEventHandler(&listener);
     PostMessageW(window, WM_CLOSE, 0, 0);
+    automation->RemoveFocusChangedEventHandler(&listener);
     root->Release();
     automation->Release();
     CoUninitialize();

@@ -57,7 +57,8 @@ heard() {
     done
     echo no
 }
-xdotool windowactivate --sync "$wid" 2>/dev/null || true
+# (Xvfb has no window manager to say the window is active: not waited for long.)
+timeout 10 xdotool windowactivate --sync "$wid" 2>/dev/null || true
 xdotool key Tab
 check "Tab: the reader hears the focus come to R2's box" yes \
     "$(heard '^focus 50004 R2[[:space:]]*$' "$work/reader.out")"
@@ -68,11 +69,18 @@ xdotool key alt+3
 check "Alt+3: \"R3 已接通\" goes out as a notification" yes \
     "$(heard 'UiaRaiseNotificationEvent.*L"R3 \\5df2\\63a5\\901a"' "$work/program.log")"
 
-# The reader's input closed, it closes the window.
+# The reader's input closed, it closes the window and ends.
 kill "$keep_open"
 keep_open=""
-wait "$reader_pid" || true
-reader_pid=""
+for _ in $(seq 100); do
+    kill -0 "$reader_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$reader_pid" 2>/dev/null; then
+    echo "    the reader had not ended 10 s after its input closed (Wine's client); ended here"
+else
+    reader_pid=""
+fi
 finish
 pid=""
 check "closed, the program ends with status 0" 0 "$status"
