@@ -16,6 +16,7 @@
 #include <QCheckBox>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -113,16 +114,20 @@ private:
     }
     QList<QWidget *> readable() const
     {
-        QList<QWidget *> children;
+        // Each child's place looked up once (a reader asks for every child
+        // in turn, and each answer sorts them all).
+        QList<std::pair<unsigned, QWidget *>> ranked;
         for (QObject *object : widget()->children()) {
             auto *child = qobject_cast<QWidget *>(object);
             if (child && !child->isWindow() && isReadable(child))
-                children.append(child);
+                // The announcer, which has no place (-1), goes last.
+                ranked.append({unsigned(readingorder::rank(child)), child});
         }
-        std::stable_sort(children.begin(), children.end(), [](QWidget *a, QWidget *b) {
-            // The announcer, which has no place, goes last.
-            return unsigned(readingorder::rank(a)) < unsigned(readingorder::rank(b));
-        });
+        std::stable_sort(ranked.begin(), ranked.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        QList<QWidget *> children;
+        for (const auto &entry : ranked)
+            children.append(entry.second);
         return children;
     }
 };
