@@ -195,10 +195,18 @@ SEEN_AT = r"""(async (png, left, top, width, pixels) => {
 def page_through(browser, window):
     """How many of the window's device pixels show the page's grey (or any
     colour but the window's) through its canvas."""
-    width, clear = browser.evaluate(CLEAR_PIXELS)
-    if not clear:
-        return 0
-    png = browser.call('Page.captureScreenshot', format='png')['data']
+    # The canvas read and the screenshot must show one frame: a repaint
+    # still on its way (a box taking the focus) changes which pixels are
+    # unpainted, so both are taken again until the canvas held still.
+    deadline = time.monotonic() + 10
+    while True:
+        width, clear = browser.evaluate(CLEAR_PIXELS)
+        if not clear:
+            return 0
+        png = browser.call('Page.captureScreenshot', format='png')['data']
+        if browser.evaluate(CLEAR_PIXELS) == [width, clear] or time.monotonic() > deadline:
+            break
+        time.sleep(0.2)
     dpr = window['dpr']
     seen = browser.evaluate(f'({SEEN_AT})({png!r}, {round(window["x"] * dpr)}, '
                             f'{round(window["y"] * dpr)}, {width}, {clear})', await_promise=True)
