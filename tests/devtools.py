@@ -2,6 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Pralvix Studio
 """A real headless Chromium driven through its DevTools protocol, and a local
 web server for the page: what the browser test and bench/run --web share."""
+import collections
 import functools
 import http.server
 import itertools
@@ -12,6 +13,7 @@ import subprocess
 import tempfile
 import threading
 import time
+import urllib.parse
 import urllib.request
 
 import websocket  # Debian's python3-websocket
@@ -83,11 +85,15 @@ window.pralvixProbe = {
 
 
 class Server:
-    """Serves a folder on 127.0.0.1, as any static web server would."""
+    """Serves a folder on 127.0.0.1, as any static web server would, and
+    counts the files it sent whole (fetched: each path, without its query;
+    an answer that the browser's copy is still good is not counted)."""
 
     def __init__(self, folder):
         handler = functools.partial(_QuietHandler, directory=folder)
         self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
+        self.httpd.fetched = collections.Counter()
+        self.fetched = self.httpd.fetched
         self.url = f'http://127.0.0.1:{self.httpd.server_address[1]}/'
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
@@ -100,6 +106,11 @@ class Server:
 class _QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       '.wasm': 'application/wasm', '.js': 'text/javascript'}
+
+    def send_response(self, code, message=None):
+        if self.command == 'GET' and code == http.HTTPStatus.OK:
+            self.server.fetched[urllib.parse.urlsplit(self.path).path] += 1
+        super().send_response(code, message)
 
     def log_message(self, *args):
         pass

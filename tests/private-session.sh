@@ -8,7 +8,15 @@
 # end would take the other's bus away.   Usage: private-session.sh COMMAND...
 set -euo pipefail
 runtime=$(mktemp -d "${TMPDIR:-/tmp}/pralvix-runtime.XXXXXX")
-trap 'rm -rf "$runtime"' EXIT
+cleanup() {
+    # Where a desktop's document portal is installed, the browser starts it
+    # and it mounts its folder here; it may not have let go yet.
+    if mountpoint -q "$runtime/doc"; then
+        fusermount3 -u -z "$runtime/doc" || fusermount -u -z "$runtime/doc" || true
+    fi
+    rm -rf "$runtime"
+}
+trap cleanup EXIT
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR=$runtime
 dbus-run-session -- "$@"
