@@ -120,7 +120,20 @@ class ProtocolError(RuntimeError):
     pass
 
 
-class Chromium:
+class Driven:
+    """What every driven browser offers on top of its own evaluate()."""
+
+    def wait_for(self, expression, timeout=30):
+        """Waits until the expression is truthy in the page; returns its value."""
+        deadline = time.monotonic() + timeout
+        while True:
+            value = self.evaluate(expression)
+            if value or time.monotonic() > deadline:
+                return value
+            time.sleep(0.05)
+
+
+class Chromium(Driven):
     """One Chromium with one page, torn down by close(): headless, or in a
     window of the X server (what a screen reader reads)."""
 
@@ -171,15 +184,6 @@ class Chromium:
         if 'exceptionDetails' in result:
             raise ProtocolError(f'{expression[:60]}...: {result["exceptionDetails"]}')
         return result['result'].get('value')
-
-    def wait_for(self, expression, timeout=30):
-        """Waits until the expression is truthy in the page; returns its value."""
-        deadline = time.monotonic() + timeout
-        while True:
-            value = self.evaluate(expression)
-            if value or time.monotonic() > deadline:
-                return value
-            time.sleep(0.05)
 
     def navigate(self, url):
         self.call('Page.navigate', url=url)

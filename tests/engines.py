@@ -22,7 +22,7 @@ import urllib.request
 
 import websocket  # Debian's python3-websocket
 
-from devtools import PROBE, Chromium, ProtocolError
+from devtools import PROBE, Chromium, Driven, ProtocolError
 
 # W3C WebDriver's key values for the keys the test presses.
 KEYS = {'Enter': '\uE007', 'Tab': '\uE004', 'Control': '\uE009', 'Shift': '\uE008'}
@@ -57,20 +57,7 @@ def _typing(text):
     return [{'type': 'key', 'id': 'keys', 'actions': actions}]
 
 
-class _Driven:
-    """What the three share on top of their own evaluate()."""
-
-    def wait_for(self, expression, timeout=30):
-        """Waits until the expression is truthy in the page; returns its value."""
-        deadline = time.monotonic() + timeout
-        while True:
-            value = self.evaluate(expression)
-            if value or time.monotonic() > deadline:
-                return value
-            time.sleep(0.05)
-
-
-class InChromium(Chromium, _Driven):
+class InChromium(Chromium):
     """Chromium, with the calls the other two engines have."""
 
     name = 'Chromium'
@@ -101,7 +88,7 @@ class InChromium(Chromium, _Driven):
                   deviceScaleFactor=1, mobile=False)
 
 
-class InFirefox(_Driven):
+class InFirefox(Driven):
     """A headless Firefox (ESR) and its one tab, through WebDriver BiDi,
     which Firefox itself serves: no geckodriver."""
 
@@ -198,7 +185,7 @@ def minibrowser():
     return found[0] if found else None
 
 
-class InWebKit(_Driven):
+class InWebKit(Driven):
     """WebKitGTK's MiniBrowser in a window of the X server, through
     WebKitWebDriver (plain W3C WebDriver over HTTP)."""
 
