@@ -3,6 +3,7 @@
 """A real headless Chromium driven through its DevTools protocol, and a local
 web server for the page: what the browser test and bench/run --web share."""
 import collections
+import contextlib
 import functools
 import http.server
 import itertools
@@ -138,8 +139,15 @@ class Chromium(Driven):
     window of the X server (what a screen reader reads)."""
 
     def __init__(self, executable, width=800, height=700, extra_flags=(), headless=True,
-                 env=None):
-        self.profile = tempfile.mkdtemp(prefix='pralvix-chromium-')
+                 env=None, profile=None):
+        # A profile given is the caller's, kept after close() for the next
+        # browser (a returning visitor); its last browser's port is stale.
+        self.own_profile = profile is None
+        self.profile = profile or tempfile.mkdtemp(prefix='pralvix-chromium-')
+        if not self.own_profile:
+            with contextlib.suppress(FileNotFoundError):
+                os.remove(os.path.join(profile, 'DevToolsActivePort'))
+        self.trace = None
         flags = FLAGS if headless else [f for f in FLAGS if not f.startswith('--headless')]
         self.process = subprocess.Popen(
             [executable, *flags, *extra_flags, f'--user-data-dir={self.profile}',
@@ -176,7 +184,30 @@ class Chromium(Driven):
                 if 'error' in message:
                     raise ProtocolError(f'{method}: {message["error"]}')
                 return message.get('result', {})
-            # Events, and answers to calls given up on, are of no interest.
+            # Of the events only a trace's are kept; answers to calls given
+            # up on are of no interest.
+            if message.get('method') == 'Tracing.dataCollected' and self.trace is not None:
+                self.trace.extend(message['params']['value'])
+            elif message.get('method') == 'Tracing.tracingComplete':
+                self.trace_complete = True
+
+    def start_trace(self, categories):
+        self.trace = []
+        self.call('Tracing.start', traceConfig={'includedCategories': categories},
+                  transferMode='ReportEvents')
+
+    def end_trace(self):
+        """The names of the events recorded since start_trace()."""
+        self.trace_complete = False
+        self.call('Tracing.end')
+        deadline = time.monotonic() + 30
+        while not self.trace_complete:
+            if time.monotonic() > deadline:
+                raise ProtocolError('Tracing.end: the trace never completed')
+            self.call('Runtime.evaluate', expression='0')  # takes the events in
+            time.sleep(0.05)
+        names, self.trace = [event.get('name') for event in self.trace], None
+        return names
 
     def evaluate(self, expression, await_promise=False):
         result = self.call('Runtime.evaluate', expression=expression, returnByValue=True,
@@ -227,4 +258,5 @@ class Chromium(Driven):
         except subprocess.TimeoutExpired:
             self.process.kill()
             self.process.wait()
-        shutil.rmtree(self.profile, ignore_errors=True)
+        if self.own_profile:
+            shutil.rmtree(self.profile, ignore_errors=True)

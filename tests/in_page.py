@@ -31,6 +31,14 @@ KEYBOARD = r"""
 """
 
 
+# True once the page's service worker has kept it (false after 20 s).
+KEPT = """Promise.race([(async () => {
+    const registration = await navigator.serviceWorker.ready;
+    while (registration.active.state !== 'activated')
+        await new Promise(done => setTimeout(done, 50));
+    return true; })(), new Promise(done => setTimeout(() => done(false), 20000))])"""
+
+
 def start(browser, url):
     """The program's window in the page at that address, once it is shown:
     its place, size and pixel ratios, or None."""

@@ -23,7 +23,7 @@ import urllib.request
 
 from desktop import CAPTION_START
 from devtools import PROBE, Chromium, Server
-from in_page import CANVAS_PIXELS, KEYBOARD, PLACES, at, close_page, copied_result, \
+from in_page import CANVAS_PIXELS, KEPT, KEYBOARD, PLACES, at, close_page, copied_result, \
     desktop_drawing, drawing, page_through, retype, settled, start, stray_pixels, tree, whole_on
 from scenario import Scenarios, main
 
@@ -364,12 +364,8 @@ class AsAnApp(Scenarios):
                        (f'{folder}/CMakeLists.txt' in names, f'{folder}/web/page.js' in names,
                         [n for n in names
                          if n.split('/')[1:2][0].startswith(('build', '.cache', '.git/'))]))
-            self.check('the service worker has kept the page', True, browser.evaluate("""
-                (async () => {
-                    const registration = await navigator.serviceWorker.ready;
-                    while (registration.active.state !== 'activated')
-                        await new Promise(done => setTimeout(done, 50));
-                    return true; })()""", await_promise=True))
+            self.check('the service worker has kept the page', True,
+                       browser.evaluate(KEPT, await_promise=True))
             kept.close()
             browser.call('Network.enable')
             browser.call('Network.setCacheDisabled', cacheDisabled=True)
@@ -378,6 +374,54 @@ class AsAnApp(Scenarios):
         finally:
             browser.close()
             kept.close()
+
+
+    def test_compiled_once(self):
+        # Chromium keeps a program's compiled code for the next visit only
+        # once V8 has optimised a megabyte of it, more than a short visit
+        # does; this Chromium keeps it at the first function optimised. What
+        # is checked is the page's part: it hands the download to the
+        # compiler as a response the browser can keep code for. Each visit
+        # is a new browser on one profile, as a visitor coming back another
+        # day: the first installs the service worker, the second (served by
+        # it) compiles and keeps the code beside the worker's copy, the third
+        # takes the program compiled.
+        profile = tempfile.mkdtemp(prefix='pralvix-returning-')
+        flags = ['--js-flags=--wasm-caching-threshold=1 --wasm-caching-hard-threshold=1']
+        worker_copies = os.path.join(profile, 'Default', 'Service Worker', 'CacheStorage')
+        try:
+            for visit in ('first', 'second', 'third'):
+                browser = Chromium(CHROMIUM, 800, 700, extra_flags=flags, profile=profile)
+                try:
+                    browser.start_trace(['disabled-by-default-devtools.timeline'])
+                    before = folder_size(worker_copies)
+                    self.check(f'the {visit} visit starts', True,
+                               start(browser, server.url) is not None)
+                    if visit == 'first':
+                        self.check('the service worker has kept the page', True,
+                                   browser.evaluate(KEPT, await_promise=True))
+                    elif visit == 'second':
+                        # Compiled code is megabytes; written in the background.
+                        deadline = time.monotonic() + 30
+                        while (folder_size(worker_copies) < before + 1_000_000
+                               and time.monotonic() < deadline):
+                            time.sleep(0.2)
+                    events = browser.end_trace()
+                finally:
+                    browser.close()
+                if visit == 'second':
+                    self.check('the second visit keeps the program compiled', True,
+                               'v8.wasm.cachedModule' in events)
+                elif visit == 'third':
+                    self.check('the third takes it compiled', True,
+                               'v8.wasm.moduleCacheHit' in events)
+        finally:
+            shutil.rmtree(profile, ignore_errors=True)
+
+
+def folder_size(folder):
+    return sum(os.path.getsize(os.path.join(root, name))
+               for root, _, names in os.walk(folder) for name in names)
 
 
 class FailedLoads(Scenarios):

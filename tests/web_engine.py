@@ -17,7 +17,7 @@ import sys
 
 from devtools import Server
 from engines import InChromium, InFirefox, InWebKit
-from in_page import PLACES, at, desktop_drawing, drawing
+from in_page import KEPT, PLACES, at, desktop_drawing, drawing
 from scenario import Scenarios, main
 
 ENGINE, BROWSER, SITE, DESKTOP = sys.argv[1:5]
@@ -26,12 +26,6 @@ RESULT = 'pralvixProbe.mirrored("计算结果", "textbox")?.value'
 # The window, once it lies whole in the page as it is now.
 WHOLE = ('(w => w && w.x >= 0 && w.y >= 0 && w.x + w.width <= innerWidth + 0.5'
          ' && w.y + w.height <= innerHeight + 0.5 && w)(pralvixProbe.main())')
-# Until its service worker has kept the page.
-KEPT = """Promise.race([(async () => {
-    const registration = await navigator.serviceWorker.ready;
-    while (registration.active.state !== 'activated')
-        await new Promise(done => setTimeout(done, 50));
-    return true; })(), new Promise(done => setTimeout(() => done(false), 20000))])"""
 
 
 def started(browser, url):
