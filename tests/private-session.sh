@@ -10,11 +10,14 @@ set -euo pipefail
 runtime=$(mktemp -d "${TMPDIR:-/tmp}/pralvix-runtime.XXXXXX")
 cleanup() {
     # Where a desktop's document portal is installed, the browser starts it
-    # and it mounts its folder here; it may not have let go yet.
-    if mountpoint -q "$runtime/doc"; then
-        fusermount3 -u -z "$runtime/doc" || fusermount -u -z "$runtime/doc" || true
+    # and it mounts its folder here; ending with the session, it may leave
+    # the mount behind, even with its process gone (so no stat sees it).
+    if grep -qsF " $runtime/doc " /proc/self/mountinfo; then
+        fusermount3 -u -z "$runtime/doc" 2>/dev/null || fusermount -u -z "$runtime/doc" 2>/dev/null \
+            || umount -l "$runtime/doc" 2>/dev/null || true
     fi
-    rm -rf "$runtime"
+    # What the test found stands, whatever is left here.
+    rm -rf "$runtime" || echo "private-session.sh: could not remove $runtime" >&2
 }
 trap cleanup EXIT
 chmod 700 "$runtime"
