@@ -384,17 +384,17 @@ class AsAnApp(Scenarios):
         # compiler as a response the browser can keep code for. Each visit
         # is a new browser on one profile, as a visitor coming back another
         # day: the first installs the service worker, the second (served by
-        # it) compiles and keeps the code beside the worker's copy, the third
-        # takes the program compiled.
+        # it) compiles and keeps the code in the profile's code cache, the
+        # third takes the program compiled.
         profile = tempfile.mkdtemp(prefix='pralvix-returning-')
         flags = ['--js-flags=--wasm-caching-threshold=1 --wasm-caching-hard-threshold=1']
-        worker_copies = os.path.join(profile, 'Default', 'Service Worker', 'CacheStorage')
+        code_cache = os.path.join(profile, 'Default', 'Code Cache')
         try:
             for visit in ('first', 'second', 'third'):
                 browser = Chromium(CHROMIUM, 800, 700, extra_flags=flags, profile=profile)
                 try:
                     browser.start_trace(['disabled-by-default-devtools.timeline'])
-                    before = folder_size(worker_copies)
+                    before = folder_size(code_cache)
                     self.check(f'the {visit} visit starts', True,
                                start(browser, server.url) is not None)
                     if visit == 'first':
@@ -403,7 +403,7 @@ class AsAnApp(Scenarios):
                     elif visit == 'second':
                         # Compiled code is megabytes; written in the background.
                         deadline = time.monotonic() + 30
-                        while (folder_size(worker_copies) < before + 1_000_000
+                        while (folder_size(code_cache) < before + 1_000_000
                                and time.monotonic() < deadline):
                             time.sleep(0.2)
                     events = browser.end_trace()
