@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Pralvix Studio
 """Runs the Orca screen reader with no speech server, each utterance written
-at once to its debug log as a line "SPEECH OUTPUT: '...'", and with mouse
-review on: what Orca would say, as text a test can read.
+at once to its debug log as a line "SPEECH OUTPUT: '...'", with mouse review
+on and (up to Orca 48) a loaded page not read from the top on its own: what
+Orca would say, as text a test can read.
 
 Orca up to 48 reads its settings from a folder given with -u; Orca 49 and
 later have no -u and read GSettings, here a key file in a configuration
@@ -45,10 +46,14 @@ if orca_major() >= 49:
         f.write("[org/gnome/orca/default/mouse-review]\nenabled=true\n")
 else:
     with _open(os.path.join(prefs, "user-settings.conf"), "w") as f:
-        json.dump({"general": {"enableMouseReview": True},
+        # A loaded page is not read from the top on its own: that reading
+        # takes in the page's live region, and a test of what the page says
+        # would hear its last message twice.
+        json.dump({"general": {"enableMouseReview": True, "sayAllOnLoad": False},
                    "pronunciations": {}, "keybindings": {},
                    "profiles": {"default": {"profile": ["Default", "default"],
-                                            "enableMouseReview": True}}}, f)
+                                            "enableMouseReview": True,
+                                            "sayAllOnLoad": False}}}, f)
     arguments = ["-u", prefs] + arguments
 sys.argv = ["/usr/bin/orca"] + arguments
 exec(compile(_open("/usr/bin/orca").read(), "/usr/bin/orca", "exec"))

@@ -509,19 +509,13 @@ globalThis.pralvixPage = (() => {
     };
 
     // What the program says away from the focus (a new result, a branch
-    // switched), read politely; the same message again is read again. Once
-    // the screen reader has it, the line leaves the page: a reader going
-    // through the page (as Orca does with a page just loaded) would
-    // otherwise read it a second time, and later find stale news there.
+    // switched), read politely; the same message again is read again.
     let saying = 0;
     const announce = message => {
         const said = element('said');
         said.textContent = '';
         clearTimeout(saying);
-        saying = setTimeout(() => {
-            said.textContent = message;
-            saying = setTimeout(() => { said.textContent = ''; }, 1000);
-        }, 100);
+        saying = setTimeout(() => { said.textContent = message; }, 100);
     };
 
     window.addEventListener('DOMContentLoaded', () => {
