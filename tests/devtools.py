@@ -125,10 +125,18 @@ class Driven:
     """What every driven browser offers on top of its own evaluate()."""
 
     def wait_for(self, expression, timeout=30):
-        """Waits until the expression is truthy in the page; returns its value."""
+        """Waits until the expression is truthy in the page; returns its value.
+        A page still loading may fail to answer (WebKit's driver: "Could not
+        parse script result", on a loaded machine): that is asked again, and
+        only the last failure, at the deadline, is raised."""
         deadline = time.monotonic() + timeout
         while True:
-            value = self.evaluate(expression)
+            try:
+                value = self.evaluate(expression)
+            except ProtocolError:
+                if time.monotonic() > deadline:
+                    raise
+                value = None
             if value or time.monotonic() > deadline:
                 return value
             time.sleep(0.05)

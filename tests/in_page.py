@@ -205,16 +205,23 @@ def page_through(browser, window):
     colour but the window's) through its canvas."""
     # The canvas read and the screenshot must show one frame: a repaint
     # still on its way (a box taking the focus) changes which pixels are
-    # unpainted, so both are taken again until the canvas held still.
+    # unpainted, and the browser shows a changed canvas a frame or more
+    # later, so the canvas must have held still for a while before the
+    # screenshot and through it; else both are taken again.
     deadline = time.monotonic() + 10
+    width, clear = browser.evaluate(CLEAR_PIXELS)
     while True:
-        width, clear = browser.evaluate(CLEAR_PIXELS)
         if not clear:
             return 0
+        time.sleep(0.3)
+        if browser.evaluate(CLEAR_PIXELS) != [width, clear] and time.monotonic() < deadline:
+            width, clear = browser.evaluate(CLEAR_PIXELS)
+            continue
         png = browser.call('Page.captureScreenshot', format='png')['data']
-        if browser.evaluate(CLEAR_PIXELS) == [width, clear] or time.monotonic() > deadline:
+        now = browser.evaluate(CLEAR_PIXELS)
+        if now == [width, clear] or time.monotonic() > deadline:
             break
-        time.sleep(0.2)
+        width, clear = now
     dpr = window['dpr']
     seen = browser.evaluate(f'({SEEN_AT})({png!r}, {round(window["x"] * dpr)}, '
                             f'{round(window["y"] * dpr)}, {width}, {clear})', await_promise=True)

@@ -15,7 +15,8 @@ here=$(dirname "$0")
 source "$here/xwindow.sh"
 panel_height=200
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
+openbox_log=$(mktemp)
+trap 'kill "${pids[@]}" 2>/dev/null || true; rm -f "$openbox_log"' EXIT
 
 wait_until() { # wait_until SECONDS COMMAND...: polls COMMAND until it succeeds
     local deadline=$((SECONDS + $1))
@@ -26,13 +27,22 @@ wait_until() { # wait_until SECONDS COMMAND...: polls COMMAND until it succeeds
     done
 }
 
-openbox >/dev/null 2>&1 &
+openbox >"$openbox_log" 2>&1 &
 pids+=($!)
-wait_until 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+wait_until 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || {
+    echo "FAIL!  : openbox never took the screen; it said:"
+    cat "$openbox_log"
+    exit 1
+}
 xmessage -geometry 1024x${panel_height}+0+0 -title pralvix-panel panel >/dev/null 2>&1 &
 pids+=($!)
-wait_until 20 sh -c 'xdotool search --name "^pralvix-panel$" >/dev/null'
+wait_until 20 sh -c 'xdotool search --name "^pralvix-panel$" >/dev/null' \
+    || { echo "FAIL!  : the panel never appeared"; exit 1; }
 panel=$(xdotool search --name "^pralvix-panel$" | head -1)
+# The strut once openbox manages the panel (it has framed it): set on a
+# window that is not mapped yet, openbox on a loaded machine now and then
+# never counted it.
+wait_until 20 sh -c "xprop -id $panel _NET_FRAME_EXTENTS | grep -q '='" || true
 xprop -id "$panel" -f _NET_WM_STRUT 32c -set _NET_WM_STRUT "0, 0, $panel_height, 0"
 work_area() { xprop -root _NET_WORKAREA | sed -n 's/.*= //p' | cut -d, -f1-4 | tr -d ' '; }
 wait_until 10 sh -c "xprop -root _NET_WORKAREA | grep -q '= 0, $panel_height,'" || true
