@@ -4,6 +4,7 @@
 elements, read its pixels and what a screen reader finds, and the desktop
 program's drawing to compare with."""
 import base64
+import collections
 import os
 import subprocess
 import time
@@ -136,6 +137,33 @@ def drawing(rgb, width, height, skip):
                 i = 3 * (y * width + x)
                 kept.append(rgb[i:i + 3])
     return kept
+
+
+def ink(rgb, width, box):
+    """How many pixels of a box differ from its commonest colour (its
+    background): the ink of the text drawn there."""
+    left, top, w, h = box
+    pixels = [rgb[3 * (y * width + x):3 * (y * width + x) + 3]
+              for y in range(top, top + h) for x in range(left, left + w)]
+    background = collections.Counter(pixels).most_common(1)[0][0]
+    return sum(pixel != background for pixel in pixels)
+
+
+def faint_texts(page, desktop):
+    """The elements whose texts the page draws with a fifth less or a
+    quarter more ink than the desktop program (a glyph left out, a face not
+    found). The two draw the same faces with FreeType, and agree to a tenth
+    or so; they are not compared pixel for pixel, as the desktop's font
+    settings place some glyphs a pixel apart."""
+    width = PLACES['window'][2]
+    off = []
+    for name, box in PLACES.items():
+        if name in ('window', 'rolledup', 'Image1'):
+            continue
+        ours, theirs = ink(page, width, box), ink(desktop, width, box)
+        if not 0.8 * theirs <= ours <= 1.25 * theirs:
+            off.append(f'{name}: {ours} against {theirs}')
+    return off
 
 
 def desktop_drawing(desktop):

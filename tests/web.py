@@ -24,7 +24,8 @@ import urllib.request
 from desktop import CAPTION_START
 from devtools import PROBE, Chromium, Server
 from in_page import CANVAS_PIXELS, KEPT, KEYBOARD, PLACES, at, close_page, copied_result, \
-    desktop_drawing, drawing, page_through, retype, settled, start, stray_pixels, tree, whole_on
+    desktop_drawing, drawing, faint_texts, page_through, retype, settled, start, stray_pixels, tree, \
+    whole_on
 from scenario import Scenarios, main
 
 SITE, DESKTOP, CHROMIUM = sys.argv[1:4]
@@ -123,10 +124,12 @@ class InADesktopPage(Scenarios):
         web = base64.b64decode(self.browser.evaluate(f'pralvixProbe.pixels(0, 0, {w}, {h})'))
         texts = [box for name, box in PLACES.items()
                  if name not in ('window', 'rolledup', 'Image1')]
-        ours = drawing(web, w, h, texts)
-        theirs = drawing(desktop_drawing(DESKTOP), w, h, texts)
+        desktop = desktop_drawing(DESKTOP)
+        ours, theirs = drawing(web, w, h, texts), drawing(desktop, w, h, texts)
         differ = sum(a != b for a, b in zip(ours, theirs))
         self.check(f'the drawing ({len(ours)} pixels) equals the desktop program\'s', 0, differ)
+        self.check('every text is drawn whole, as the desktop program draws it', [],
+                   faint_texts(web, desktop))
 
     def test_computes(self):
         browser, window = self.browser, self.window

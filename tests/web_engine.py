@@ -17,7 +17,7 @@ import sys
 
 from devtools import Server
 from engines import InChromium, InFirefox, InWebKit
-from in_page import KEPT, PLACES, at, desktop_drawing, drawing
+from in_page import KEPT, PLACES, at, desktop_drawing, drawing, faint_texts
 from scenario import Scenarios, main
 
 ENGINE, BROWSER, SITE, DESKTOP = sys.argv[1:5]
@@ -71,9 +71,12 @@ class AVisit(Scenarios):
         ours = base64.b64decode(self.browser.evaluate(f'pralvixProbe.pixels(0, 0, {w}, {h})'))
         texts = [box for name, box in PLACES.items()
                  if name not in ('window', 'rolledup', 'Image1')]
-        page, desktop = drawing(ours, w, h, texts), drawing(desktop_drawing(DESKTOP), w, h, texts)
+        theirs = desktop_drawing(DESKTOP)
+        page, desktop = drawing(ours, w, h, texts), drawing(theirs, w, h, texts)
         self.check(f'the drawing ({len(page)} pixels) equals the desktop program\'s', 0,
                    sum(a != b for a, b in zip(page, desktop)))
+        self.check('every text is drawn whole, as the desktop program draws it', [],
+                   faint_texts(ours, theirs))
 
     def test_computes_switches_and_takes_keys(self):
         browser, window = self.browser, self.window
