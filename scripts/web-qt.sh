@@ -32,7 +32,11 @@ WEB_QT_OPTIONS=(-platform wasm-emscripten -release -static -nomake examples -nom
 # (the value parser), shortcuts (Alt+1 ... Alt+5), desktop services (the
 # links), accessibility (the page's mirror), OpenGL (the window's backing
 # store), the message box and what it is made of, and XPM (Qt's drag and drop,
-# which the web platform plugin needs, does not build without it).
+# which the web platform plugin needs, does not build without it). Tried and
+# kept: the 64-bit and floating-point raster paths (without them the page
+# drew its texts with glyphs missing, for 27 KB less; the browser tests
+# compare each text's ink with the desktop's) and the CBOR stream classes
+# (Qt 6.8's Core does not build without them).
 WEB_QT_LEFT_OUT=(
     # Qt's own list of what a WebAssembly build can do without:
     style-stylesheet  # no widget is styled by a style sheet
@@ -54,6 +58,27 @@ WEB_QT_LEFT_OUT=(
     pdf  # nothing is printed or written as PDF
     imageformat_bmp  # the pictures are compiled in as indexed images
     sha3-fast  # no hashing at all
+    # Widgets the window and its error box are not made of (line edits,
+    # labels, check boxes, push buttons, the dialog, its button box and
+    # grid layout), and what only they need:
+    itemviews  # no lists, trees or models shown (and the combo box with it)
+    textedit  # the error box has no details text; every text is a label
+    scrollarea scrollbar slider dial  # nothing scrolls or slides
+    spinbox tabbar tabwidget stackedwidget splitter splashscreen lcdnumber progressbar
+    statusbar sizegrip rubberband commandlinkbutton radiobutton groupbox formlayout
+    keysequenceedit menubar undoview scroller effects
+    # Gui and Core parts nothing calls:
+    undocommand undostack undogroup  # the boxes keep their own undo
+    standarditemmodel filesystemmodel proxymodel sortfilterproxymodel identityproxymodel
+    transposeproxymodel concatenatetablesproxymodel stringlistmodel  # no item models
+    filesystemwatcher  # no file is watched
+    movie picture image_heuristic_mask image_text  # no animations, recordings or image texts
+    systemtrayicon whatsthis sessionmanager  # a page has none of them
+    cssparser  # no style sheets, no HTML
+    timezone jalalicalendar hijricalendar islamiccivilcalendar  # no dates at all
+    xmlstream commandlineparser  # no XML, no command line
+    translation  # the texts are Chinese as written; nothing is translated
+    animation  # nothing moves; the styles then draw their end states
 )
 for feature in "${WEB_QT_LEFT_OUT[@]}"; do
     WEB_QT_OPTIONS+=("-no-feature-$feature")
