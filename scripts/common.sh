@@ -41,6 +41,26 @@ state_dir() {
     echo "${XDG_CACHE_HOME:-$home/.cache}/pralvix"
 }
 
+# make_state_dir: makes the state folder where it is missing. What root makes
+# of it for a user through sudo (~/.cache too, on a new account) is the
+# user's, so that the user's own steps can write there; the Debian systems
+# inside stay root's.
+make_state_dir() {
+    local dir top
+    dir=$(state_dir)
+    [ -d "$dir" ] && return 0
+    top=$dir
+    while [ ! -d "$(dirname "$top")" ]; do top=$(dirname "$top"); done
+    mkdir -p "$dir"
+    if [ -n "${SUDO_UID:-}" ] && [ "$(id -u)" -eq 0 ]; then
+        while :; do
+            chown "$SUDO_UID:$SUDO_GID" "$dir"
+            [ "$dir" = "$top" ] && break
+            dir=$(dirname "$dir")
+        done
+    fi
+}
+
 # as_root COMMAND...: runs COMMAND as root, through sudo where this is not
 # root, with the variables that steer the scripts kept.
 as_root() {

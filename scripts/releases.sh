@@ -168,6 +168,7 @@ make_release() {
     mirror=$(debian_mirror)
     release_remove "$suite" # what an interrupted earlier try left
     echo "== $(release_name "$suite"): making a minimal system in $dir from $mirror"
+    make_state_dir
     mkdir -p "$(dirname "$dir")"
     debootstrap --variant=minbase "$suite" "$dir" "$mirror"
     release_sources "$suite" "$mirror" >"$dir/etc/apt/sources.list"
