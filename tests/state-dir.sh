@@ -13,21 +13,13 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 # shellcheck source=scripts/common.sh
 source "$1/scripts/common.sh"
+# shellcheck source=tests/checks.sh
+source "$(dirname "$0")/checks.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-passed=0 failed=0
 user=nobody
 uid=$(id -u "$user") gid=$(id -g "$user")
 
-check() { # check NAME EXPECTED ACTUAL
-    if [ "$2" = "$3" ]; then
-        passed=$((passed + 1))
-        echo "PASS   : $1"
-    else
-        failed=$((failed + 1))
-        echo "FAIL!  : $1: expected '$2', got '$3'"
-    fi
-}
 owners() { stat -c %u "$@" | tr '\n' ' '; }
 
 check "through sudo, the invoking user's folder" \
@@ -48,5 +40,4 @@ check "a folder that was there keeps its owner" "0 " "$(owners "$work/old/pralvi
 (PRALVIX_STATE="$work/root/pralvix" make_state_dir)
 check "made by root for itself, root's" "0 0 " "$(owners "$work/root" "$work/root/pralvix")"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+summary

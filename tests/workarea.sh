@@ -59,5 +59,4 @@ read -r left top < <(xwininfo -id "$wid" | awk '/Absolute upper-left X/ {x = $4}
 check "the window starts centred in the work area" \
     "$(((1024 - width) / 2)) $((panel_height + (768 - panel_height - height) / 2))" "$left $top"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+summary

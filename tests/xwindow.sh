@@ -4,8 +4,8 @@
 # window's elements (from the layout tables, through PRALVIX_PLACES) and the
 # geometry of the program's X window, read with xdotool.
 # shellcheck shell=bash
-passed=0
-failed=0
+# shellcheck source=tests/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 # The state these functions share with the script that sources this file
 # (status and caption are read there):
 # shellcheck disable=SC2034
@@ -43,16 +43,6 @@ window_size() { # window_size full|rolledup: "WIDTH HEIGHT" the window has then
     place "$name" | awk '{ print $3, $4 }'
 }
 
-check() { # check NAME EXPECTED ACTUAL
-    if [ "$2" = "$3" ]; then
-        passed=$((passed + 1))
-        echo "PASS   : $1"
-    else
-        failed=$((failed + 1))
-        echo "FAIL!  : $1: expected '$2', got '$3'"
-    fi
-}
-
 geometry() { # prints "X Y WIDTH HEIGHT" of the window
     # shellcheck disable=SC2153 # X, Y, WIDTH and HEIGHT come from xdotool
     eval "$(xdotool getwindowgeometry --shell "$wid")"
@@ -79,11 +69,6 @@ finish() { # waits up to ten seconds for the program ($pid) to end; sets status
         fi
         sleep 0.1
     done
-}
-
-summary() {
-    echo "$passed passed, $failed failed"
-    [ "$failed" -eq 0 ]
 }
 
 drag_and_roll() { # drag_and_roll DX DY: drags the window at (x, y) by its strip, then
