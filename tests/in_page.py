@@ -166,6 +166,18 @@ def faint_texts(page, desktop):
     return off
 
 
+def against_desktop(browser, desktop):
+    """The page's window at scale 1 against the desktop program's: how many
+    pixels the drawing has, how many of them differ, and the texts drawn with
+    another ink (faint_texts)."""
+    w, h = PLACES['window'][2:]
+    page = base64.b64decode(browser.evaluate(f'pralvixProbe.pixels(0, 0, {w}, {h})'))
+    theirs = desktop_drawing(desktop)
+    texts = [box for name, box in PLACES.items() if name not in ('window', 'rolledup', 'Image1')]
+    ours, other = drawing(page, w, h, texts), drawing(theirs, w, h, texts)
+    return len(ours), sum(a != b for a, b in zip(ours, other)), faint_texts(page, theirs)
+
+
 def desktop_drawing(desktop):
     """The desktop program's own window under Xvfb, at scale 1, as it starts."""
     env = dict(os.environ, QT_QPA_PLATFORM='xcb', QT_SCALE_FACTOR='1')

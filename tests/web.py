@@ -11,7 +11,6 @@ WebAssembly gets a reason.
 
 usage: web.py SITE DESKTOP_PROGRAM CHROMIUM   (under Xvfb, for the desktop one)
 """
-import base64
 import io
 import os
 import shutil
@@ -23,9 +22,8 @@ import urllib.request
 
 from desktop import CAPTION_START
 from devtools import PROBE, Chromium, Server
-from in_page import CANVAS_PIXELS, KEPT, KEYBOARD, PLACES, at, close_page, copied_result, \
-    desktop_drawing, drawing, faint_texts, page_through, retype, settled, start, stray_pixels, tree, \
-    whole_on
+from in_page import CANVAS_PIXELS, KEPT, KEYBOARD, PLACES, against_desktop, at, close_page, \
+    copied_result, page_through, retype, settled, start, stray_pixels, tree, whole_on
 from scenario import Scenarios, main
 
 SITE, DESKTOP, CHROMIUM = sys.argv[1:4]
@@ -73,6 +71,13 @@ class InADesktopPage(Scenarios):
                    (round(self.window['width']), round(self.window['height']),
                     self.window['ratio']))
 
+    def test_drawing_equals_the_desktop_programs(self):
+        # What lies on the picture besides texts and boxes, and the texts,
+        # as the page starts (the desktop program is compared as it starts).
+        size, differ, faint = against_desktop(self.browser, DESKTOP)
+        self.check(f'the drawing ({size} pixels) equals the desktop program\'s', 0, differ)
+        self.check('every text is drawn whole, as the desktop program draws it', [], faint)
+
     def test_screen_reader_finds_every_control(self):
         # The page carries the window's caption, and a screen reader finds
         # every control with no button to press first, as on the desktop.
@@ -117,19 +122,6 @@ class InADesktopPage(Scenarios):
         self.check('a value longer than a box takes is refused whole', '4k7',
                    browser.evaluate(write % '1234567890123'))
         browser.evaluate(write % '10')
-
-    def test_drawing_equals_the_desktop_programs(self):
-        # What lies on the picture besides texts and boxes.
-        w, h = PLACES['window'][2:]
-        web = base64.b64decode(self.browser.evaluate(f'pralvixProbe.pixels(0, 0, {w}, {h})'))
-        texts = [box for name, box in PLACES.items()
-                 if name not in ('window', 'rolledup', 'Image1')]
-        desktop = desktop_drawing(DESKTOP)
-        ours, theirs = drawing(web, w, h, texts), drawing(desktop, w, h, texts)
-        differ = sum(a != b for a, b in zip(ours, theirs))
-        self.check(f'the drawing ({len(ours)} pixels) equals the desktop program\'s', 0, differ)
-        self.check('every text is drawn whole, as the desktop program draws it', [],
-                   faint_texts(web, desktop))
 
     def test_computes(self):
         browser, window = self.browser, self.window

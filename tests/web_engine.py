@@ -11,13 +11,12 @@ usage: web_engine.py ENGINE BROWSER SITE DESKTOP_PROGRAM   (under Xvfb)
 ENGINE is chromium, firefox or webkit; BROWSER is the engine's executable
 (chromium, firefox-esr, WebKitWebDriver).
 """
-import base64
 import json
 import sys
 
 from devtools import Server
 from engines import InChromium, InFirefox, InWebKit
-from in_page import KEPT, PLACES, at, desktop_drawing, drawing, faint_texts
+from in_page import KEPT, PLACES, against_desktop, at
 from scenario import Scenarios, main
 
 ENGINE, BROWSER, SITE, DESKTOP = sys.argv[1:5]
@@ -67,16 +66,9 @@ class AVisit(Scenarios):
                    (round(window['width']), round(window['height']), window['ratio'],
                     bool(self.browser.evaluate(WHOLE))))
         self.check('the program was downloaded once', 1, self.server.fetched['/pralvix.wasm'])
-        w, h = PLACES['window'][2:]
-        ours = base64.b64decode(self.browser.evaluate(f'pralvixProbe.pixels(0, 0, {w}, {h})'))
-        texts = [box for name, box in PLACES.items()
-                 if name not in ('window', 'rolledup', 'Image1')]
-        theirs = desktop_drawing(DESKTOP)
-        page, desktop = drawing(ours, w, h, texts), drawing(theirs, w, h, texts)
-        self.check(f'the drawing ({len(page)} pixels) equals the desktop program\'s', 0,
-                   sum(a != b for a, b in zip(page, desktop)))
-        self.check('every text is drawn whole, as the desktop program draws it', [],
-                   faint_texts(ours, theirs))
+        size, differ, faint = against_desktop(self.browser, DESKTOP)
+        self.check(f'the drawing ({size} pixels) equals the desktop program\'s', 0, differ)
+        self.check('every text is drawn whole, as the desktop program draws it', [], faint)
 
     def test_computes_switches_and_takes_keys(self):
         browser, window = self.browser, self.window
