@@ -23,17 +23,28 @@ if [ "${wine_major:-0}" -lt 10 ]; then
 fi
 work=$(mktemp -d)
 reader_pid="" keep_open=""
-cleanup() {
-    [ -n "$keep_open" ] && kill "$keep_open" 2>/dev/null
-    [ -n "$reader_pid" ] && kill "$reader_pid" 2>/dev/null
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+cleanup() { # (each step whatever the one before did)
+    [ -z "$keep_open" ] || kill "$keep_open" 2>/dev/null || true
+    [ -z "$reader_pid" ] || kill "$reader_pid" 2>/dev/null || true
+    if [ -n "$pid" ]; then
+        # The program is Wine's process, not cmd's: only the server ends it.
+        kill "$pid" 2>/dev/null || true
+        "$build/wine-run" --stop
+    fi
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-WINEDEBUG=fixme+uiautomation "$build/wine-run" "$build/pralvix.exe" 2>"$work/program.log" &
+# Nothing of Wine's holds the test's output, or CTest waits for it to end.
+WINEDEBUG=fixme+uiautomation "$build/wine-run" "$build/pralvix.exe" \
+    >"$work/program.out" 2>"$work/program.log" &
 pid=$!
-wid=$(timeout 60 xdotool search --sync --onlyvisible --name "^${caption//./\\.}" | head -n 1)
+wid=$(timeout 60 xdotool search --sync --onlyvisible --name "^${caption//./\\.}" | head -n 1) || true
+if [ -z "$wid" ]; then
+    echo "FAIL!  : the program's window did not appear within a minute; it said:"
+    tail -n 20 "$work/program.log"
+    exit 1
+fi
 
 # The reader lives, listening, as long as its input stays open.
 mkfifo "$work/input"
