@@ -87,6 +87,32 @@ def fake_url_handler(folder):
 class Accessibility(Scenarios):
     """The window through the accessibility bus, as a screen reader reads it."""
 
+    def test_walked_in_reading_order(self):
+        # A reader walking the window (Orca's flat review) meets what it
+        # shows in the README's order, with nothing unnamed between.
+        program, app = start()
+        try:
+            frame = wait_find(app, pyatspi.ROLE_FRAME)
+            met = []
+            for i in range(frame.childCount if frame else 0):
+                child = frame.getChildAtIndex(i)
+                if child is not None and child.getState().contains(pyatspi.STATE_SHOWING):
+                    met.append((child.getRole(), child.name))
+            box, branch, button = pyatspi.ROLE_TEXT, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_PUSH_BUTTON
+            label, link = pyatspi.ROLE_LABEL, pyatspi.ROLE_LINK
+            self.check("the window's children, in reading order", [
+                (button, "-"), (button, "+"), (button, "x"),
+                (branch, "R1"), (box, "R1"), (branch, "R2"), (box, "R2"),
+                (branch, "R3"), (box, "R3（已断开）"), (branch, "R4"), (box, "R4（已断开）"),
+                (branch, "R5"), (box, "R5（已断开）"),
+                (label, "10//100"), (button, "计算"), (pyatspi.ROLE_STATUS_BAR, "状态："),
+                (label, "作者：Pralvix 工作室  版权所有"), (link, "在QQ空间留下您的意见。"),
+                (label, "E-mail:pralvix@example.com"), (label, "OICQ:10000"),
+                (label, "其他软件"), (link, "《Morvane》"), (link, "《Quellit》"), (button, "关闭"),
+            ], met)
+        finally:
+            stop(program)
+
     def test_read_after_mouse_and_keyboard(self):
         program, app = start()
         try:
