@@ -26,14 +26,18 @@ reader_pid="" keep_open=""
 cleanup() { # (each step whatever the one before did)
     [ -z "$keep_open" ] || kill "$keep_open" 2>/dev/null || true
     [ -z "$reader_pid" ] || kill "$reader_pid" 2>/dev/null || true
-    if [ -n "$pid" ]; then
-        # The program is Wine's process, not cmd's: only the server ends it.
-        kill "$pid" 2>/dev/null || true
-        "$build/wine-run" --stop
-    fi
+    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+    # The program is Wine's process, not cmd's: the server ends what is left.
+    "$build/wine-run" --stop
     rm -rf "$work"
 }
 trap cleanup EXIT
+
+# A Wine session of its own, begun in this X server. In the build's session
+# the Qt Test suites (no display) had begun Wine's desktop without one, and
+# while it lived no window could be made ("no driver could be loaded").
+export PRALVIX_WINEPREFIX="$work/prefix"
+"$build/wine-run" --start
 
 # Nothing of Wine's holds the test's output, or CTest waits for it to end.
 WINEDEBUG=fixme+uiautomation "$build/wine-run" "$build/pralvix.exe" \
