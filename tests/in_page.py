@@ -254,13 +254,12 @@ def page_through(browser, window):
         if not clear:
             return 0
         time.sleep(0.3)
-        if browser.evaluate(CLEAR_PIXELS) != [width, clear] and time.monotonic() < deadline:
-            width, clear = browser.evaluate(CLEAR_PIXELS)
-            continue
-        png = browser.call('Page.captureScreenshot', format='png')['data']
         now = browser.evaluate(CLEAR_PIXELS)
         if now == [width, clear] or time.monotonic() > deadline:
-            break
+            png = browser.call('Page.captureScreenshot', format='png')['data']
+            now = browser.evaluate(CLEAR_PIXELS)
+            if now == [width, clear] or time.monotonic() > deadline:
+                break
         width, clear = now
     dpr = window['dpr']
     seen = browser.evaluate(f'({SEEN_AT})({png!r}, {round(window["x"] * dpr)}, '
