@@ -179,6 +179,10 @@ class InFirefox(Driven):
         shutil.rmtree(self.profile, ignore_errors=True)
 
 
+class SessionLost(RuntimeError):
+    pass
+
+
 def minibrowser():
     """WebKitGTK's own small browser, which its WebDriver drives."""
     found = sorted(glob.glob('/usr/lib/*/webkit2gtk-4.1/MiniBrowser'))
@@ -195,8 +199,10 @@ class InWebKit(Driven):
         with socket.socket() as probe:
             probe.bind(('127.0.0.1', 0))
             port = probe.getsockname()[1]
+        # What the driver and its browser say, for a session that is lost.
+        self.log = tempfile.TemporaryFile()
         self.process = subprocess.Popen([driver, f'--port={port}', '--host=127.0.0.1'],
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                        stdout=self.log, stderr=subprocess.STDOUT)
         self.base = f'http://127.0.0.1:{port}'
         self.session = None
         try:
@@ -226,6 +232,12 @@ class InWebKit(Driven):
                 return json.load(response)['value']
         except urllib.error.HTTPError as error:
             value = json.load(error)['value']
+            if value.get('error') == 'invalid session id':
+                # The browser has gone: final, not a page still loading.
+                self.log.seek(0)
+                said = self.log.read().decode(errors='replace').splitlines()[-15:]
+                raise SessionLost(f'{path}: the browser has gone; it said:\n'
+                                  + '\n'.join(said)) from None
             raise ProtocolError(f'{path}: {value.get("error")}: {value.get("message")}') from None
 
     def open(self, url):
@@ -259,9 +271,10 @@ class InWebKit(Driven):
         if self.session:
             try:
                 self._request('DELETE', self.session)
-            except (OSError, ProtocolError):
+            except (OSError, ProtocolError, SessionLost):
                 pass
         _end(self.process)
+        self.log.close()
 
 
 def _end(process):

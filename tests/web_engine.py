@@ -109,8 +109,11 @@ class AVisit(Scenarios):
                     browser.evaluate('window.sameDocument === true')))
 
     def test_starts_offline_after_one_visit(self):
+        # A first visit to a server of its own (another port, another
+        # origin), in the same browser: a second WebKit MiniBrowser beside
+        # the first now and then lost its session on a loaded machine.
         kept = Server(SITE)
-        browser = ENGINES[ENGINE](BROWSER, 800, 700)
+        browser = self.browser
         try:
             self.check('the page starts', True, started(browser, kept.url) is not None)
             self.check('its service worker keeps it', True, browser.evaluate(KEPT))
@@ -118,7 +121,6 @@ class AVisit(Scenarios):
             self.check('with the server gone, the page starts again', True,
                        started(browser, kept.url) is not None)
         finally:
-            browser.close()
             kept.close()
 
 
