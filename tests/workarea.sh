@@ -36,12 +36,13 @@ wait_until 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 }
 xmessage -geometry 1024x${panel_height}+0+0 -title pralvix-panel panel >/dev/null 2>&1 &
 pids+=($!)
-# The panel once it shows: openbox maps a window only once it manages it, and
-# counts the strut of a window it manages (set on one found before, openbox on
-# a loaded machine now and then never counted it).
-wait_until 60 sh -c 'xdotool search --onlyvisible --name "^pralvix-panel$" >/dev/null' \
-    || { echo "FAIL!  : the panel did not show within a minute"; exit 1; }
-panel=$(xdotool search --onlyvisible --name "^pralvix-panel$" | head -1)
+wait_until 20 sh -c 'xdotool search --name "^pralvix-panel$" >/dev/null' \
+    || { echo "FAIL!  : the panel never appeared"; exit 1; }
+panel=$(xdotool search --name "^pralvix-panel$" | head -1)
+# The strut once openbox manages the panel (it has framed it), and again
+# where a change went unseen: set on a window not mapped yet, openbox on a
+# loaded machine now and then never counted it.
+wait_until 20 sh -c "xprop -id $panel _NET_FRAME_EXTENTS | grep -q '='" || true
 work_area() { xprop -root _NET_WORKAREA | sed -n 's/.*= //p' | cut -d, -f1-4 | tr -d ' '; }
 reserved() { xprop -root _NET_WORKAREA | grep -q "= 0, $panel_height,"; }
 for _ in 1 2 3; do # (set again where a change went unseen)
