@@ -47,6 +47,36 @@ def window_manager_ready():
                                          capture_output=True, text=True).stdout
 
 
+def window_manager_report(wm, log):
+    """What a window manager that never took the screen was doing: whether it
+    still runs, what it said, where it waits, and what the X server answers."""
+    lines = []
+    with open(log) as f:
+        lines.append("openbox said: %r" % f.read())
+    if wm.poll() is not None:
+        lines.append("openbox ended, with status %d" % wm.returncode)
+    else:
+        for name, what in (("wchan", "kernel wait"), ("stack", "kernel stack")):
+            try:
+                with open("/proc/%d/%s" % (wm.pid, name)) as f:
+                    lines.append("openbox's %s: %s" % (what, f.read().strip()))
+            except OSError:
+                pass
+        if shutil.which("gdb"):
+            try:
+                trace = subprocess.run(["gdb", "-p", str(wm.pid), "-batch", "-ex", "bt"],
+                                       capture_output=True, text=True, timeout=30).stdout
+                lines.append("openbox's stack:\n" + "\n".join(
+                    l for l in trace.splitlines() if l.startswith("#")))
+            except subprocess.TimeoutExpired:
+                lines.append("gdb could not read openbox's stack in 30 s")
+    answer = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK", "WM_NAME"],
+                            capture_output=True, text=True)
+    lines.append("the X server (%s) answers: %r %r" % (os.environ.get("DISPLAY"),
+                                                      answer.stdout, answer.stderr))
+    return "\n".join("    " + l for l in lines)
+
+
 def active_window():
     return subprocess.run(["xdotool", "getactivewindow"], capture_output=True,
                           text=True).stdout.strip()
@@ -127,16 +157,25 @@ class OrcaSession:
         return process
 
     def start(self):
-        wm_log = os.path.join(self.work, "openbox.log")
-        with open(wm_log, "w") as wm_errors:
-            self.add(subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=wm_errors))
         # A window mapped before the window manager holds the screen is taken
         # as one that was already there and is never given the focus: Orca then
-        # hears no window and no focus at all.
-        if not wait_for(window_manager_ready, 30):
-            with open(wm_log) as f:
-                raise RuntimeError("the window manager does not hold the screen; openbox said: %r"
-                                   % f.read())
+        # hears no window and no focus at all. Once in a CI run openbox stayed
+        # silent and never took the screen: what it was doing is told, and a
+        # second openbox is started before the test gives up.
+        for attempt in (1, 2):
+            wm_log = os.path.join(self.work, "openbox-%d.log" % attempt)
+            with open(wm_log, "w") as wm_errors:
+                wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=wm_errors)
+            if wait_for(window_manager_ready, 20):
+                self.add(wm)
+                break
+            report = window_manager_report(wm, wm_log)
+            wm.kill()
+            wm.wait()
+            if attempt == 2:
+                raise RuntimeError("the window manager does not hold the screen:\n" + report)
+            print("    openbox did not take the screen in 20 s; starting another.\n" + report,
+                  flush=True)
         self.add(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         prefs = os.path.join(self.work, "prefs")
