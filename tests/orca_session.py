@@ -159,14 +159,16 @@ class OrcaSession:
     def start(self):
         # A window mapped before the window manager holds the screen is taken
         # as one that was already there and is never given the focus: Orca then
-        # hears no window and no focus at all. Once in a CI run openbox stayed
-        # silent and never took the screen: what it was doing is told, and a
-        # second openbox is started before the test gives up.
+        # hears no window and no focus at all. Now and then openbox never takes
+        # it (once in a CI run it stayed silent for 30 s; with many X servers
+        # starting at once it may find no display): what it was doing is told,
+        # and a second openbox is started before the test gives up.
         for attempt in (1, 2):
             wm_log = os.path.join(self.work, "openbox-%d.log" % attempt)
             with open(wm_log, "w") as wm_errors:
                 wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=wm_errors)
-            if wait_for(window_manager_ready, 20):
+            wait_for(lambda: window_manager_ready() or wm.poll() is not None, 20)
+            if wm.poll() is None and window_manager_ready():
                 self.add(wm)
                 break
             report = window_manager_report(wm, wm_log)
@@ -174,7 +176,7 @@ class OrcaSession:
             wm.wait()
             if attempt == 2:
                 raise RuntimeError("the window manager does not hold the screen:\n" + report)
-            print("    openbox did not take the screen in 20 s; starting another.\n" + report,
+            print("    openbox did not take the screen; starting another.\n" + report,
                   flush=True)
         self.add(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))

@@ -27,13 +27,25 @@ wait_until() { # wait_until SECONDS COMMAND...: polls COMMAND until it succeeds
     done
 }
 
-openbox >"$openbox_log" 2>&1 &
-pids+=($!)
-wait_until 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || {
-    echo "FAIL!  : openbox never took the screen; it said:"
-    cat "$openbox_log"
-    exit 1
-}
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+wm_settled() { ! kill -0 "$1" 2>/dev/null || wm_ready; } # holds the screen, or has ended
+# Now and then openbox never takes the screen (with many X servers starting
+# at once it may find no display): a second one is started before giving up.
+for attempt in 1 2; do
+    openbox >"$openbox_log" 2>&1 &
+    wm=$!
+    wait_until 20 wm_settled "$wm" || true
+    if kill -0 "$wm" 2>/dev/null && wm_ready; then
+        pids+=("$wm")
+        break
+    fi
+    echo "openbox did not take the screen; it said: $(cat "$openbox_log")"
+    kill "$wm" 2>/dev/null || true
+    if [ "$attempt" = 2 ]; then
+        echo "FAIL!  : openbox never took the screen"
+        exit 1
+    fi
+done
 xmessage -geometry 1024x${panel_height}+0+0 -title pralvix-panel panel >/dev/null 2>&1 &
 pids+=($!)
 wait_until 20 sh -c 'xdotool search --name "^pralvix-panel$" >/dev/null' \
