@@ -40,7 +40,9 @@ for attempt in 1 2; do
         break
     fi
     echo "openbox did not take the screen; it said: $(cat "$openbox_log")"
+    # Gone before the next starts, or that one finds the screen still taken.
     kill "$wm" 2>/dev/null || true
+    wait "$wm" 2>/dev/null || true
     if [ "$attempt" = 2 ]; then
         echo "FAIL!  : openbox never took the screen"
         exit 1
