@@ -212,6 +212,10 @@ copy_source() {
 test_in_release() {
     local suite=$1
     copy_source "$suite"
+    # The certificates this machine trusts, for npm inside: behind a proxy
+    # that signs what it passes on, the system's own list is not enough.
+    cp -L /etc/ssl/certs/ca-certificates.crt \
+        "$(release_dir "$suite")/etc/ssl/certs/host-ca-certificates.crt" 2>/dev/null || true
     echo "== $(release_name "$suite")"
     in_release "$suite" env PRALVIX_IN_RELEASE="$suite" bash /root/pralvix/scripts/test --all
 }

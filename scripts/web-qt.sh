@@ -12,7 +12,7 @@ WEB_PACKAGES=(emscripten nodejs ninja-build cmake dpkg-dev qt6-base-dev qt6-base
 # What the browser test and bench/run --web drive the page with.
 # shellcheck disable=SC2034
 WEB_TEST_PACKAGES=(chromium firefox-esr webkit2gtk-driver python3-websocket xvfb xauth xdotool
-    imagemagick)
+    imagemagick npm)
 
 # Debian's emscripten ships its libraries prebuilt and frozen; this is its
 # CMake toolchain.
@@ -144,4 +144,18 @@ build_web_site() {
     (cd "$ROOT" && cmake --preset web \
         -DPRALVIX_QT_SOURCE="https://snapshot.debian.org/package/qt6-base/${version//+/%2B}/" \
         && cmake --build --preset web --parallel "$(build_jobs)")
+}
+
+# install_page_test_tools: what the page's tests take from npm (axe-core),
+# at the versions tests/npm/package-lock.json pins, into build-web/npm.
+install_page_test_tools() {
+    local dir="$ROOT/build-web/npm"
+    mkdir -p "$dir"
+    cp "$ROOT/tests/npm/package.json" "$ROOT/tests/npm/package-lock.json" "$dir/"
+    local ca=/etc/ssl/certs/host-ca-certificates.crt # what the host trusts, in its system
+    if [ -f "$ca" ]; then
+        (cd "$dir" && NPM_CONFIG_CAFILE=$ca npm ci --no-audit --no-fund --loglevel=error)
+    else
+        (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error)
+    fi
 }

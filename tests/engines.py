@@ -95,13 +95,13 @@ class InFirefox(Driven):
     name = 'Firefox'
     probed = False
 
-    def __init__(self, executable, width=800, height=700):
+    def __init__(self, executable, width=800, height=700, headless=True, env=None):
         self.profile = tempfile.mkdtemp(prefix='pralvix-firefox-')
         self.process = subprocess.Popen(
-            [executable, '--headless', '--no-remote', '--profile', self.profile,
-             '--remote-debugging-port=0', f'--width={width}', f'--height={height}',
-             'about:blank'],
-            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+            [executable, *(['--headless'] if headless else []), '--no-remote',
+             '--profile', self.profile, '--remote-debugging-port=0', f'--width={width}',
+             f'--height={height}', 'about:blank'],
+            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, env=env)
         self.ids = 0
         try:
             address = self._listening()
@@ -109,8 +109,9 @@ class InFirefox(Driven):
                                                       suppress_origin=True)
             self.call('session.new', capabilities={})
             self.context = self.call('browsingContext.getTree')['contexts'][0]['context']
-            self.call('browsingContext.setViewport', context=self.context,
-                      viewport={'width': width, 'height': height})
+            if headless:
+                self.call('browsingContext.setViewport', context=self.context,
+                          viewport={'width': width, 'height': height})
         except BaseException:
             self.close()
             raise

@@ -2,47 +2,68 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Pralvix Studio
 """The web page as a blind user meets it: the real Orca with a real Chromium
-in a window of the test's X server, used with the keyboard alone (xdotool),
-and what Orca says read from its log. The page says when it is ready and
-puts the focus on R1; Tab walks the value boxes with their names and values;
-Enter computes, Alt+3 switches; the status line is read by its text; the
-error box is modal, said once, and gives the focus back to the box.
-DevTools only look: where the page's focus is, and what the mirror holds.
+or Firefox in a window of the test's X server, used with the keyboard alone
+(xdotool), and what Orca says read from its log. The page says when it is
+ready and puts the focus on R1; Tab walks the value boxes with their names
+and values, and leaves the window for the page's links; Enter computes,
+Alt+3 switches; the status line is read by its text; the error box is modal,
+said once, and gives the focus back to where it was opened from; browse mode
+reads the page to its footer and back; "+", "-" and 关闭 say what they did.
+The browser's driver only looks: where the page's focus is, and what the
+mirror holds.
 
 Usage (a session bus and an X server are needed):
-  private-session.sh xvfb-run -a python3 web_orca.py SITE CHROMIUM
+  private-session.sh xvfb-run -a python3 web_orca.py SITE chromium|firefox BROWSER
 """
 import os
 import re
 import sys
 
 from devtools import Chromium, Server
+from engines import InFirefox
 from orca_session import OrcaSession, count, key, orca_major, said, xdotool
 from scenario import Scenarios, main
 
-SITE, CHROMIUM = sys.argv[1:3]
+SITE, ENGINE, BROWSER = sys.argv[1:4]
 ORCA = orca_major()
 
 # Where the page's focus is: the mirror's element, by its role and name, or
 # what else holds it.
 FOCUS = r"""(() => {
     const node = document.activeElement;
+    if (!document.hasFocus())
+        return 'browser';
     if (!node || node === document.body)
         return 'page';
     if (document.getElementById('screen').contains(node)
         || (node.tagName === 'INPUT' && node.parentElement === document.body))
         return 'Qt';
     if (!document.getElementById('mirror').contains(node))
-        return node.id || node.tagName;
+        return node.id || `${node.tagName} ${node.textContent.trim()}`;
     return node.dataset.role + ' ' + (node.getAttribute('aria-label') ?? node.textContent);
 })()"""
 
+# The name of the error box's button, as the page has it.
+BOX_BUTTON = ("document.querySelector('#mirror [role=alertdialog] button')?.textContent")
 
 
 # Orca 43 says a text field "entry", Orca 48 and later "entry" too; a value
 # with or without its full stop.
 def box(name):
     return r"^%s entry" % re.escape(name)
+
+
+def in_order(utterances, patterns):
+    """The patterns that were said in that order (each after the one
+    before): all of them where the order held."""
+    found, at = [], 0
+    for pattern in patterns:
+        for i in range(at, len(utterances)):
+            if re.search(pattern, utterances[i]):
+                found.append(pattern)
+                at = i + 1
+                break
+    return found
 
 
 class WebOrca(Scenarios):
@@ -54,13 +75,17 @@ class WebOrca(Scenarios):
         cls.server = Server(SITE)
         cls.browser = None
         cls.on_qt = []  # where the focus was on Qt's elements or lost, at any step
+        cls.reading = False  # in browse mode the reader may take the focus to the page
         try:
             cls.speech = cls.session.start()
-            env = dict(os.environ, ACCESSIBILITY_ENABLED="1")
-            # No offer to translate the page: its bubble would take the focus.
-            cls.browser = Chromium(CHROMIUM, 900, 760, headless=False, env=env,
-                                   extra_flags=['--force-renderer-accessibility',
-                                                '--disable-features=Translate'])
+            env = dict(os.environ, ACCESSIBILITY_ENABLED="1", GNOME_ACCESSIBILITY="1")
+            if ENGINE == "firefox":
+                cls.browser = InFirefox(BROWSER, 900, 760, headless=False, env=env)
+            else:
+                # No offer to translate the page: its bubble would take the focus.
+                cls.browser = Chromium(BROWSER, 900, 760, headless=False, env=env,
+                                       extra_flags=['--force-renderer-accessibility',
+                                                    '--disable-features=Translate'])
 
             # The address typed into the browser's own bar, as a user opens a
             # page: the keys then go to the page.
@@ -92,16 +117,17 @@ class WebOrca(Scenarios):
         focus is after it."""
         heard = cls.speech.after(action, *wanted, timeout=timeout)
         cls.speech.settle()
-        if cls.focus() in ('Qt', 'page'):
+        if cls.focus() == 'Qt' or (cls.focus() == 'page' and not cls.reading):
             cls.on_qt.append((wanted, cls.focus()))
         return heard
 
-    def tab_to(self, control):
-        """Tab until the control has the focus (or 16 times): the control,
-        or None, and the last value box passed on the way."""
-        passed = None
-        for _ in range(16):
-            self.step(key("Tab"))
+    def tab_to(self, control, back=False):
+        """Tab (or Shift+Tab) until the control has the focus (or 24 times):
+        the control, or None, and the last value box the focus was in on the
+        way."""
+        passed = self.focus() if self.focus().startswith("textbox R") else None
+        for _ in range(24):
+            self.step(key("shift+Tab" if back else "Tab"))
             if self.focus() == control:
                 return control, passed
             if self.focus().startswith("textbox R"):
@@ -112,10 +138,11 @@ class WebOrca(Scenarios):
         heard = self.heard_at_start
         self.check("the page says once that the program is ready", 1,
                    count(self.speech.utterances(), "Pralvix 已就绪"))
-        self.check("and says that the focus is on R1, with its value 10", True,
-                   said(heard, r"Pralvix 已就绪，R1：10。")
-                   or (said(heard, box("R1")) and said(heard, r"\b10\b")))
+        self.check("in its own words, with where the focus is: R1, its value 10", True,
+                   said(heard, r"Pralvix 已就绪，R1：10。"))
         self.check("R1 holds the page's focus", "textbox R1", self.focus())
+        self.check("the page's footer is read once at the start, at most", True,
+                   count(heard, "字体许可") <= 1)
 
     def test_tab(self):
         heard = self.step(key("Tab"), box("R2"), r"\b100\b")
@@ -123,6 +150,8 @@ class WebOrca(Scenarios):
         heard = self.step(key("Tab"), box("R3（已断开）"), r"\b2700\b")
         self.check("Tab: R3 says its branch is open, and its value 2700", True,
                    said(heard, r"\b2700\b"))
+        self.check("and nothing of its text going unselected", False,
+                   said(heard, r"(?i)unselected"))
         self.step(key("shift+Tab"), box("R2"))
         self.check("Shift+Tab: back to R2", "textbox R2", self.focus())
 
@@ -130,6 +159,8 @@ class WebOrca(Scenarios):
         heard = self.step(key("Return"), r"9\.09Ω")
         self.check("Enter in R2 computes: 9.09Ω is said, once", 1, count(heard, "9.09Ω"))
         self.check("the focus stays in R2", "textbox R2", self.focus())
+        heard = self.step(key("Return"), r"9\.09Ω")
+        self.check("Enter again: the same result is said again, once", 1, count(heard, "9.09Ω"))
         self.step(key("ctrl+a"))
         self.step(lambda: xdotool("type", "4k7"), r"7")
         heard = self.step(key("Return"), r"9\.98Ω")
@@ -137,7 +168,9 @@ class WebOrca(Scenarios):
 
     def test_switches_said(self):
         heard = self.step(key("alt+3"), r"R3 已接通")
-        self.check("Alt+3: R3 is said to be connected", 1, count(heard, "R3 已接通"))
+        self.check("Alt+3: R3 is said to be connected, once", 1, count(heard, "R3 已接通"))
+        self.check("and no box is said again for it", [],
+                   [u for u in heard if re.search(r"\bentry\b", u)])
         heard = self.step(key("alt+3"), r"R3 已断开")
         self.check("Alt+3 again: R3 is said to be open", True, said(heard, r"R3 已断开"))
 
@@ -147,7 +180,7 @@ class WebOrca(Scenarios):
                                        "?.getAttribute('aria-label')")
         if ORCA < 48:
             self.skip_check("read-status-bar gives the status line's text",
-                            "Orca %d answers \"Status bar not found\" in Chromium's page, though "
+                            "Orca %d answers \"Status bar not found\" in a page, though "
                             "AT-SPI shows the status bar showing and visible" % ORCA)
             return
         heard = self.step(key("Insert+KP_Enter", "Insert+KP_Enter"), re.escape(status or "?"))
@@ -155,14 +188,15 @@ class WebOrca(Scenarios):
                    bool(status) and said(heard, re.escape(status)))
 
     def test_calculate_button(self):
-        # A changed value shows 计算; pressed, it goes, and the focus goes back
-        # to the box that had it, as on the desktop: the last one Tab passed.
+        # A changed value shows 计算; pressed with Enter (a button's key as
+        # much as Space), it goes, and the focus goes back to the box that
+        # had it, as on the desktop: the last one Tab passed.
         self.step(key("ctrl+a"))
         self.step(lambda: xdotool("type", "100"), r"0")
         reached, passed = self.tab_to("button 计算")
         self.check("Tab reaches 计算 once a value changed", "button 计算", reached)
-        heard = self.step(key("space"), r"9\.09Ω", box((passed or "textbox ?")[8:]))
-        self.check("计算 pressed: the result is said", True, said(heard, r"9\.09Ω"))
+        heard = self.step(key("Return"), r"9\.09Ω", box((passed or "textbox ?")[8:]))
+        self.check("计算 pressed with Enter: the result is said once", 1, count(heard, "9.09Ω"))
         self.check("and the focus goes back to the box that had it, which is said",
                    (True, passed), (said(heard, box((passed or "textbox ?")[8:])), self.focus()))
         for _ in range(8):
@@ -175,19 +209,16 @@ class WebOrca(Scenarios):
         browser = self.browser
         self.step(key("ctrl+a"))
         self.step(lambda: xdotool("type", "abc"), r"c")
-        heard = self.step(key("Return"), r"类型不匹配", r"OK")
-        self.check("a value that is no number: the box's title is said", True,
-                   said(heard, r"错误"))
-        # Orca 43 says the box once or twice: for the focus coming in, and
-        # for the alert appearing, which it may hear after the focus.
-        if ORCA < 48:
-            self.check("its message is said", True, count(heard, "类型不匹配") >= 1)
-        else:
-            self.check("its message is said once", 1, count(heard, "类型不匹配"))
-        self.check("the focus is on its button", "button OK", self.focus())
+        heard = self.step(key("Return"), r"类型不匹配", r"(?i)button")
+        button = browser.evaluate(BOX_BUTTON)
+        self.check("a value that is no number: the box's title, its message and its button "
+                   "are said, each once", (1, 1, 1),
+                   (count(heard, "错误"), count(heard, "类型不匹配"),
+                    sum(1 for u in heard if re.match(r"%s\b.*button" % re.escape(button or "?"), u))))
+        self.check("the focus is on its button", "button %s" % button, self.focus())
         self.step(key("Tab"))
         self.step(key("Tab"))
-        self.check("Tab stays in the box", "button OK", self.focus())
+        self.check("Tab stays in the box", "button %s" % button, self.focus())
         # What the window behind does while the box is open: nothing (its 计算
         # pressed through the page once opened a second box).
         browser.evaluate("document.querySelector('#mirror [role=group] button')?.click()")
@@ -205,14 +236,105 @@ class WebOrca(Scenarios):
                    browser.evaluate("document.querySelectorAll('#mirror [role=alertdialog]')"
                                     ".length"))
 
+    def test_error_box_from_calculate(self):
+        # The same box opened by the page's 计算: closed, the focus is back
+        # on 计算, where it was opened from.
+        reached, _ = self.tab_to("button 计算")
+        self.check("Tab reaches 计算 with abc in R2", "button 计算", reached)
+        # Orca is in browse mode on a button, and reads the box from its
+        # text, taking the page's focus there.
+        type(self).reading = True
+        heard = self.step(key("space"), r"类型不匹配", r"(?i)button")
+        self.check("计算: the box is said once", 1, count(heard, "类型不匹配"))
+        self.step(key("Escape"), r"计算")
+        type(self).reading = False
+        self.check("closed, the focus is back on 计算", "button 计算", self.focus())
+        self.tab_to("textbox R2", back=True)
+        self.step(key("ctrl+a"))
+        self.step(lambda: xdotool("type", "100"), r"0")
+        self.step(key("Return"), r"Ω")
+
+    def test_roll_up_and_down(self):
+        rolled, _ = self.tab_to("button +")
+        self.check("Tab reaches \"+\"", "button +", rolled)
+        heard = self.step(key("Return"), r"窗口已卷起")
+        self.check("\"+\": the window is said to be rolled up", 1, count(heard, "窗口已卷起"))
+        self.check("the focus stays on \"+\"", "button +", self.focus())
+        heard = self.step(key("space"), r"窗口已展开")
+        self.check("\"+\" again: the window is said to be rolled down", 1,
+                   count(heard, "窗口已展开"))
+
     def test_minimise_and_back(self):
         # "-", then the page's button for the window: back in the window's box.
         minimise, passed = self.tab_to("button -")
         self.check("Tab reaches \"-\" after the boxes", "button -", minimise)
-        self.step(key("space"), r"Pralvix")
-        self.check("\"-\" leaves the page's button for the window", "restore", self.focus())
-        self.step(key("space"), box((passed or "textbox ?")[8:]))
+        heard = self.step(key("Return"), r"Pralvix")
+        self.check("\"-\" pressed with Enter minimises, computing nothing, and the page's "
+                   "button for the window is said", ("restore", False, True),
+                   (self.focus(), said(heard, r"Ω"), said(heard, r"(?i)Pralvix.*button")))
+        self.step(key("Return"), r"entry")
         self.check("the button brings it back, the focus in the box it had", passed, self.focus())
+
+    def test_tab_leaves_the_window(self):
+        close, _ = self.tab_to("button 关闭")
+        self.check("Tab reaches 关闭, the window's last control", "button 关闭", close)
+        heard = self.step(key("Tab"), r"GNU GPL")
+        self.check("Tab from 关闭 leaves the window for the page's first link",
+                   "A GNU GPL 第 3 版或更新版本", self.focus())
+        self.check("which is said", True, said(heard, r"GNU GPL"))
+        self.step(key("shift+Tab"), r"关闭")
+        self.check("Shift+Tab goes back to 关闭", "button 关闭", self.focus())
+
+    def test_browse_mode(self):
+        # Browse mode from the top of the page, line by line to its footer
+        # and back, the focus left where the reader's caret takes it.
+        type(self).reading = True
+        # Orca's own key switches between its two modes: to browse mode,
+        # whichever it is in now.
+        if said(self.step(key("Insert+a"), r"mode"), r"Focus mode"):
+            self.step(key("Insert+a"), r"Browse mode")
+        self.step(key("ctrl+Home"))
+        start = len(self.speech.utterances())
+        for _ in range(60):
+            heard = self.step(key("Down"), r".", timeout=3)
+            if said(heard, r"字体许可"):
+                break
+        down = self.speech.utterances()[start:]
+        landmarks = [r"^R1\b", r"^R5", r"计算|Ω", r"状态", r"在QQ空间", r"Quellit", r"关闭", r"字体许可"]
+        self.check("Down reads the window top to bottom, then the page's footer", landmarks,
+                   in_order(down, landmarks))
+        start = len(self.speech.utterances())
+        for _ in range(60):
+            heard = self.step(key("Up"), r".", timeout=3)
+            if said(heard, r"^最小化窗口"):
+                break
+        up = self.speech.utterances()[start:]
+        back = [r"关闭", r"Quellit", r"在QQ空间", r"状态", r"^R5", r"^R1\b", r"^最小化窗口"]
+        self.check("Up reads it back in the same order", back, in_order(up, back))
+        type(self).reading = False
+
+    def test_close_and_restart(self):
+        close, _ = self.tab_to("button 关闭")
+        self.check("Tab reaches 关闭", "button 关闭", close)
+        heard = self.step(key("Return"), r"重新启动")
+        self.check("关闭 pressed with Enter: the page says the program has closed, and its "
+                   "button to start again", (True, True, "restart", False),
+                   (said(heard, r"Pralvix 已关闭"), said(heard, r"重新启动"), self.focus(),
+                    said(heard, r"Ω")))
+        self.check("nothing of the program's is left in the page to be read",
+                   ["", ""], self.browser.evaluate(
+                       "[...document.querySelectorAll('[aria-live]')].map(e => e.textContent)"))
+        type(self).reading = True  # the page loads anew
+        heard = self.step(key("Return"), r"Pralvix 已就绪", timeout=90)
+        self.check("重新启动: the program starts again, and says so", True,
+                   said(heard, r"Pralvix 已就绪，R1：10。"))
+
+    def test_nothing_unnamed(self):
+        # What a user should never hear, whatever the rest: Qt's canvas, or
+        # a text field without a name (Qt's hidden input).
+        heard = self.speech.utterances()
+        self.check("Orca never says the canvas or a nameless entry", [],
+                   [u for u in heard if re.search(r"(?i)\bcanvas\b|^\s*entry\b", u)])
 
     def test_focus_never_on_qt(self):
         self.check("the page's focus was never on Qt's own elements or lost", [], self.on_qt)

@@ -170,6 +170,8 @@ globalThis.pralvixPage = (() => {
         if (state === 'ended' || state === 'failed')
             return;
         show('ended');
+        for (const region of regions())
+            region.textContent = ''; // the program's last word is not the page's
         element('restart').focus();
     };
 
@@ -214,7 +216,7 @@ globalThis.pralvixPage = (() => {
             return null;
         if (event.altKey) // by the key's place: Option+1 on a Mac types "¡"
             return /^Digit[0-9]$/.test(event.code) ? event.code.slice(5) : null;
-        if (event.key === 'Enter' && role === 'textbox')
+        if (event.key === 'Enter' && (role === 'textbox' || role === 'box'))
             return 'Enter';
         return event.key === 'Escape' ? 'Escape' : null;
     };
@@ -264,7 +266,7 @@ globalThis.pralvixPage = (() => {
         }
         return node;
     };
-    const update = (node, item, tab) => {
+    const update = (node, item) => {
         // A status bar is read by its name (Orca's read-status-bar).
         if (item.role === 'textbox' || item.role === 'checkbox' || item.role === 'status')
             node.setAttribute('aria-label', item.name);
@@ -284,7 +286,7 @@ globalThis.pralvixPage = (() => {
         if ('disabled' in node)
             node.disabled = !!item.disabled;
         if (item.role !== 'text' && item.role !== 'status')
-            node.tabIndex = tab;
+            node.tabIndex = 0;
         place(node, item.place);
     };
     // Keeps node after previous in parent, moving it only when it is not.
@@ -294,19 +296,56 @@ globalThis.pralvixPage = (() => {
             parent.insertBefore(node, expected);
         return node;
     };
+    // The window's controls in the order Tab walks them, as on the desktop:
+    // its value boxes and the result box in its own order, then its other
+    // controls as they are read.
+    const tabOrder = items => {
+        const focusable = items.filter(item => item.role !== 'text' && item.role !== 'status');
+        return [...focusable.filter(item => item.tab).sort((a, b) => a.tab - b.tab),
+                ...focusable.filter(item => !item.tab)];
+    };
+    const tabSequences = new Map(); // window id -> its controls, in Tab's order
+    const mirrorItem = item => {
+        let node = mirrored.get(item.id);
+        if (!node || node.dataset.role !== item.role) {
+            node?.remove();
+            node = make(item);
+        }
+        update(node, item);
+        mirrored.set(item.id, node);
+        return node;
+    };
+    let opener = null; // what had the focus when a box opened over the window
     const mirror = json => {
         const root = element('mirror');
-        const seen = new Set();
         let lastGroup = null;
-        // Tab walks the window as on the desktop (its value boxes and the
-        // result box, in its order), then its other controls as they are
-        // read; the reading order is the elements' own.
-        let tabs = 0;
         let opened = false; // a box: said as it opens, before its button
+        let closed = false;
+        const before = new Set(shownWindows.filter(shown => shown.dialog).map(shown => shown.id));
+        const height = shownWindows.find(shown => !shown.dialog)?.place[3];
         shownWindows = JSON.parse(json);
+        // Rolled up to its title strip or down again ("+"): the controls that
+        // went or came are not said by the screen reader, what happened is.
+        const now = shownWindows.find(shown => !shown.dialog)?.place[3];
+        if (ready && height && now && Math.max(height, now) > 2 * Math.min(height, now))
+            announce(now < height ? '窗口已卷起。' : '窗口已展开。');
+        // What went goes first: the rest then keeps its places, and the
+        // control with the focus is not moved (a moved element loses it).
+        const wanted = new Set(shownWindows.flatMap(shown => [shown.id,
+                                                              ...shown.items.map(item => item.id)]));
+        for (const [id, node] of mirrored) {
+            if (!wanted.has(id)) {
+                closed ||= before.has(id);
+                node.remove();
+                mirrored.delete(id);
+                tabSequences.delete(id);
+            }
+        }
+        const active = document.activeElement;
         for (const shown of shownWindows) {
             opened ||= shown.dialog && !mirrored.has(shown.id);
             const group = mirrored.get(shown.id) ?? document.createElement('div');
+            group.id = `mirrored-${shown.id}`;
             group.setAttribute('role', shown.dialog ? 'alertdialog' : 'group');
             if (shown.dialog) {
                 // A box is an alert, which a screen reader says by what it
@@ -328,47 +367,45 @@ globalThis.pralvixPage = (() => {
                 group.setAttribute('aria-label', shown.name);
             }
             group.inert = !!shown.blocked; // a box is open over it
-            seen.add(shown.id);
             mirrored.set(shown.id, group);
             lastGroup = order(root, group, lastGroup);
-            const chained = shown.items.filter(item => item.tab).length;
-            // A box's button lies in an application of its own: a screen
-            // reader stays in the mode it was in (typing in a box) when the
-            // focus comes to it, instead of switching and saying the box again.
-            let controls = group;
+            // Tab follows the elements' order in the page, and a screen
+            // reader reads them in the order the group owns them: the
+            // window's reading order. (No positive tabindex: the page's own
+            // links then come after the window, and Tab leaves it.)
+            const sequence = tabOrder(shown.items);
+            tabSequences.set(shown.id, sequence.map(item => item.id));
             if (shown.dialog) {
-                controls = group.querySelector(':scope > [role=application]');
+                // A box's button lies in an application of its own: a
+                // screen reader stays in the mode it was in (typing in a
+                // box) when the focus comes to it, instead of switching and
+                // saying the box again.
+                let controls = group.querySelector(':scope > [role=application]');
                 if (!controls) {
                     controls = document.createElement('div');
                     controls.setAttribute('role', 'application');
                     group.append(controls);
                 }
+                let lastText = group.querySelector(':scope > [data-role=title]');
+                let lastControl = null;
+                for (const item of shown.items) {
+                    const node = mirrorItem(item);
+                    if (item.role === 'text')
+                        lastText = order(group, node, lastText);
+                    else
+                        lastControl = order(controls, node, lastControl);
+                }
+                continue;
             }
-            let lastText = group.querySelector(':scope > [data-role=title]');
-            let lastControl = null;
-            let others = 0;
-            for (const item of shown.items) {
-                let node = mirrored.get(item.id);
-                if (!node || node.dataset.role !== item.role)
-                    node = make(item);
-                update(node, item, tabs + (item.tab ?? chained + ++others));
-                seen.add(item.id);
-                mirrored.set(item.id, node);
-                if (controls !== group && item.role === 'text')
-                    lastText = order(group, node, lastText);
-                else if (controls !== group)
-                    lastControl = order(controls, node, lastControl);
-                else
-                    lastText = order(group, node, lastText);
-            }
-            tabs += shown.items.length;
+            let last = null;
+            for (const item of [...sequence, ...shown.items.filter(item => !sequence.includes(item))])
+                last = order(group, mirrorItem(item), last);
+            const owned = shown.items.map(item => `mirrored-${item.id}`).join(' ');
+            if (group.getAttribute('aria-owns') !== owned)
+                group.setAttribute('aria-owns', owned);
         }
-        for (const [id, node] of mirrored) {
-            if (!seen.has(id)) {
-                node.remove();
-                mirrored.delete(id);
-            }
-        }
+        if (active !== document.activeElement && usable(active) && root.contains(active))
+            focusElement.call(active); // moved all the same: it keeps the focus
         quietQt();
         if (!ready) {
             // The first time a second after the page has loaded: a screen
@@ -392,6 +429,17 @@ globalThis.pralvixPage = (() => {
                 begin();
             else
                 window.addEventListener('load', begin, { once: true });
+            return;
+        }
+        if (opened && inMirror)
+            opener = lastFocus;
+        if (closed && inMirror && !shownWindows.some(shown => shown.dialog)
+            && opener && usable(opener) && focusLost()) {
+            // Back where the box was opened from, as a box gives the focus
+            // back on the desktop.
+            const back = opener;
+            opener = null;
+            focusOn(back);
         } else if (inMirror && focusLost()) {
             // A box opening is said first (a screen reader says an alert as
             // it appears), then the focus goes to its button: the other way
@@ -403,13 +451,20 @@ globalThis.pralvixPage = (() => {
         }
     };
 
-    // Whether the page's focus is nowhere a screen reader can work: on the
-    // page itself, on a control that went away or that a box now covers, or
-    // on Qt's own elements.
+    // Whether the page's focus is nowhere a screen reader can work: on a
+    // control that went away or that a box now covers, or on Qt's own
+    // elements; on the page itself only where the control it was last on
+    // went: a screen reader reading on in the page's text takes the focus
+    // from a control on purpose, and it stays there.
+    let lastFocus = null; // the mirror's control the page's focus was last on
+    const usable = node => !!node && node.isConnected && !node.closest('[inert], [hidden]');
     const focusLost = () => {
         const active = document.activeElement;
-        return !active || active === document.body || !active.isConnected
-            || !!active.closest('[inert], [hidden]') || isQt(active);
+        if (isQt(active))
+            return true;
+        if (active && active !== document.body)
+            return !usable(active);
+        return !lastFocus || !usable(lastFocus);
     };
     const isQt = node => {
         if (node?.tagName === 'INPUT' && node.parentElement === document.body)
@@ -427,19 +482,47 @@ globalThis.pralvixPage = (() => {
         const top = shownWindows.findLast(shown => !shown.blocked);
         if (!top)
             return;
-        const target = mirrored.get(top.focus)
-            ?? [...(mirrored.get(top.id)?.children ?? [])].filter(node => node.tabIndex > 0)
-                .sort((a, b) => a.tabIndex - b.tabIndex)[0];
-        if (!target || target === document.activeElement)
-            return;
-        const item = top.items.find(candidate => mirrored.get(candidate.id) === target);
+        const target = mirrored.get(top.focus) ?? mirrored.get(tabSequences.get(top.id)?.[0]);
+        if (target && target !== document.activeElement)
+            focusOn(target);
+    };
+    const focusOn = target => {
+        const item = shownWindows.flatMap(shown => shown.items)
+            .find(candidate => mirrored.get(candidate.id) === target);
         target.focus();
         // The caret where the program has it (a box's text is not selected
         // when the focus comes to it other than by Tab).
         if (item?.role === 'textbox' && typeof item.caret === 'number')
             target.setSelectionRange(item.caret, item.caret);
     };
-
+    // A box open over the window has the keys wherever the page's focus is,
+    // as on the desktop: a screen reader in browse mode takes the focus from
+    // its button to its text as it reads it, and Escape still closes it.
+    const keyToBox = event => {
+        if (!shownWindows.some(shown => shown.dialog)
+            || (event.target !== document.body && event.target !== document.documentElement))
+            return;
+        const key = keyFor(event, 'box');
+        if (!key || event.altKey)
+            return;
+        event.preventDefault();
+        program?.mirrorKey(key, false, event.shiftKey);
+    };
+    // Tab in a box open over the window stays in it, as on the desktop.
+    const tabInBox = event => {
+        if (event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey)
+            return;
+        const box = event.target.closest?.('#mirror [role=alertdialog]');
+        if (!box)
+            return;
+        const controls = [...box.querySelectorAll('[tabindex="0"]')].filter(usable);
+        const at = controls.indexOf(event.target);
+        if (!controls.length)
+            return;
+        event.preventDefault();
+        const step = event.shiftKey ? -1 : 1;
+        controls[(at + step + controls.length) % controls.length].focus();
+    };
     // Qt's own mirror waits for a button of its own, in English; the page's
     // mirror stands in its place from the start. Qt's elements take the focus
     // only from a pointer: Tab never reaches them, and while the focus is in
@@ -477,6 +560,7 @@ globalThis.pralvixPage = (() => {
     };
     const focusIn = event => {
         if (element('mirror').contains(event.target)) {
+            lastFocus = event.target;
             if (!inMirror) {
                 inMirror = true;
                 quietQt();
@@ -486,9 +570,10 @@ globalThis.pralvixPage = (() => {
         }
     };
     // The browser drops the focus of an element that went (hidden, removed)
-    // a moment later, on its own: then it is put where Qt's is.
+    // a moment later, on its own: then it is put where Qt's is. (Not when
+    // the element is still there: a screen reader moved on from it.)
     const focusOut = event => {
-        if (inMirror && !event.relatedTarget)
+        if (inMirror && !event.relatedTarget && !usable(event.target))
             setTimeout(() => focusLost() && followProgram(), 0);
     };
 
@@ -509,13 +594,28 @@ globalThis.pralvixPage = (() => {
     };
 
     // What the program says away from the focus (a new result, a branch
-    // switched), read politely; the same message again is read again.
+    // switched), read politely. Two regions in turn: a screen reader takes
+    // the same text set again in one region for no change, and the same
+    // result twice is said twice. What was said leaves the page at the
+    // user's next key or tap (a timer lost it unsaid on a loaded machine),
+    // so that reading the page never meets it as if it were content.
     let saying = 0;
+    let turn = 0;
+    const regions = () => [element('said'), element('said-again')];
     const announce = message => {
-        const said = element('said');
-        said.textContent = '';
         clearTimeout(saying);
-        saying = setTimeout(() => { said.textContent = message; }, 100);
+        for (const region of regions())
+            region.textContent = '';
+        turn = 1 - turn;
+        ++messages;
+        saying = setTimeout(() => { regions()[turn].textContent = message; }, 100);
+    };
+    let messages = 0;
+    const said = () => {
+        const at = messages;
+        if (regions().some(region => region.textContent))
+            setTimeout(() => at === messages && regions().forEach(region => { region.textContent = ''; }),
+                       300);
     };
 
     window.addEventListener('DOMContentLoaded', () => {
@@ -527,6 +627,13 @@ globalThis.pralvixPage = (() => {
         document.addEventListener('focusout', focusOut, true);
         document.addEventListener('keydown', tabAsTab, true);
         document.addEventListener('keyup', tabAsTab, true);
+        document.addEventListener('keydown', tabInBox);
+        document.addEventListener('keydown', keyToBox);
+        document.addEventListener('keydown', said, true);
+        document.addEventListener('pointerdown', said, true);
+        // Qt's hidden text input, from the moment Qt adds it: a screen
+        // reader reading the page as it loads would meet a nameless entry.
+        new MutationObserver(quietQt).observe(document.body, { childList: true });
     });
 
     return { start, ended, minimised, restore, mirror, announce };

@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Pralvix Studio
+"""The page as the accessibility audit a web developer runs finds it:
+axe-core (npm) over the whole page in a headless Chromium, once the program
+is ready and again with its error box open. Every violation fails, with its
+rule, its impact and where.
+
+usage: web_axe.py SITE CHROMIUM AXE_JS
+"""
+import json
+import sys
+
+from devtools import Server
+from engines import InChromium
+from scenario import Scenarios, main
+
+SITE, CHROMIUM, AXE = sys.argv[1:4]
+READY = ("[...document.querySelectorAll('[aria-live]')].some(e => e.textContent.includes('已就绪'))"
+         " && pralvixProbe.main()")
+# What axe finds wrong: rule, impact and the elements, in a line each.
+AUDIT = """axe.run(document, { resultTypes: ['violations'] }).then(result => result.violations.map(
+    v => `${v.id} (${v.impact}): ${v.nodes.map(n => n.target.join(' ')).join(', ')}`))"""
+
+
+class Audit(Scenarios):
+    """The page audited as it starts and with a box open."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server(SITE)
+        cls.browser = InChromium(CHROMIUM, 900, 760)
+        cls.browser.open(cls.server.url)
+        if not cls.browser.wait_for(READY, 90):
+            cls.tearDownClass()
+            raise RuntimeError("the program did not say it was ready")
+        with open(AXE, encoding="utf-8") as f:
+            cls.browser.evaluate(f.read())
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+        cls.server.close()
+
+    def audit(self):
+        return self.browser.evaluate(AUDIT, await_promise=True)
+
+    def test_ready(self):
+        self.check("the ready page: no violation", [], self.audit())
+
+    def test_error_box(self):
+        browser = self.browser
+        r2 = "pralvixProbe.mirrored('R2', 'textbox')"
+        browser.evaluate(f"{r2}.focus(), {r2}.select()")
+        browser.type_text("abc")
+        browser.press("Enter")
+        opened = browser.wait_for("document.querySelector('#mirror [role=alertdialog] button')"
+                                  " && document.activeElement.closest('[role=alertdialog]') && 1", 10)
+        self.check("a value that is no number opens the error box", 1, opened)
+        self.check("the page with the error box: no violation", [], self.audit())
+
+
+if __name__ == "__main__":
+    main()
