@@ -152,10 +152,11 @@ install_page_test_tools() {
     local dir="$ROOT/build-web/npm"
     mkdir -p "$dir"
     cp "$ROOT/tests/npm/package.json" "$ROOT/tests/npm/package-lock.json" "$dir/"
-    local ca=/etc/ssl/certs/host-ca-certificates.crt # what the host trusts, in its system
-    if [ -f "$ca" ]; then
-        (cd "$dir" && NPM_CONFIG_CAFILE=$ca npm ci --no-audit --no-fund --loglevel=error)
-    else
-        (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error)
-    fi
+    (
+        cd "$dir" || exit
+        # What the host trusts, where this runs in a system of scripts/releases.
+        local ca=/etc/ssl/certs/host-ca-certificates.crt
+        [ ! -f "$ca" ] || export NPM_CONFIG_CAFILE=$ca
+        npm ci --no-audit --no-fund --loglevel=error
+    )
 }

@@ -134,6 +134,15 @@ class WebOrca(Scenarios):
                 passed = self.focus()
         return None, passed
 
+    def read_until(self, arrow, last):
+        """Browse mode line by line with the arrow key until Orca says the
+        last text (or 60 lines): all it said."""
+        start = len(self.speech.utterances())
+        for _ in range(60):
+            if said(self.step(key(arrow), r".", timeout=3), last):
+                break
+        return self.speech.utterances()[start:]
+
     def test_ready(self):
         heard = self.heard_at_start
         self.check("the page says once that the program is ready", 1,
@@ -297,23 +306,12 @@ class WebOrca(Scenarios):
         if said(self.step(key("Insert+a"), r"mode"), r"Focus mode"):
             self.step(key("Insert+a"), r"Browse mode")
         self.step(key("ctrl+Home"))
-        start = len(self.speech.utterances())
-        for _ in range(60):
-            heard = self.step(key("Down"), r".", timeout=3)
-            if said(heard, r"字体许可"):
-                break
-        down = self.speech.utterances()[start:]
         landmarks = [r"^R1\b", r"^R5", r"计算|Ω", r"状态", r"在QQ空间", r"Quellit", r"关闭", r"字体许可"]
         self.check("Down reads the window top to bottom, then the page's footer", landmarks,
-                   in_order(down, landmarks))
-        start = len(self.speech.utterances())
-        for _ in range(60):
-            heard = self.step(key("Up"), r".", timeout=3)
-            if said(heard, r"^最小化窗口"):
-                break
-        up = self.speech.utterances()[start:]
+                   in_order(self.read_until("Down", landmarks[-1]), landmarks))
         back = [r"关闭", r"Quellit", r"在QQ空间", r"状态", r"^R5", r"^R1\b", r"^最小化窗口"]
-        self.check("Up reads it back in the same order", back, in_order(up, back))
+        self.check("Up reads it back in the same order", back,
+                   in_order(self.read_until("Up", back[-1]), back))
         type(self).reading = False
 
     def test_close_and_restart(self):

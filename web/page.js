@@ -170,8 +170,7 @@ globalThis.pralvixPage = (() => {
         if (state === 'ended' || state === 'failed')
             return;
         show('ended');
-        for (const region of regions())
-            region.textContent = ''; // the program's last word is not the page's
+        silence(); // the program's last word is not the page's
         element('restart').focus();
     };
 
@@ -304,7 +303,6 @@ globalThis.pralvixPage = (() => {
         return [...focusable.filter(item => item.tab).sort((a, b) => a.tab - b.tab),
                 ...focusable.filter(item => !item.tab)];
     };
-    const tabSequences = new Map(); // window id -> its controls, in Tab's order
     const mirrorItem = item => {
         let node = mirrored.get(item.id);
         if (!node || node.dataset.role !== item.role) {
@@ -338,7 +336,6 @@ globalThis.pralvixPage = (() => {
                 closed ||= before.has(id);
                 node.remove();
                 mirrored.delete(id);
-                tabSequences.delete(id);
             }
         }
         const active = document.activeElement;
@@ -373,8 +370,6 @@ globalThis.pralvixPage = (() => {
             // reader reads them in the order the group owns them: the
             // window's reading order. (No positive tabindex: the page's own
             // links then come after the window, and Tab leaves it.)
-            const sequence = tabOrder(shown.items);
-            tabSequences.set(shown.id, sequence.map(item => item.id));
             if (shown.dialog) {
                 // A box's button lies in an application of its own: a
                 // screen reader stays in the mode it was in (typing in a
@@ -397,6 +392,7 @@ globalThis.pralvixPage = (() => {
                 }
                 continue;
             }
+            const sequence = tabOrder(shown.items);
             let last = null;
             for (const item of [...sequence, ...shown.items.filter(item => !sequence.includes(item))])
                 last = order(group, mirrorItem(item), last);
@@ -482,7 +478,7 @@ globalThis.pralvixPage = (() => {
         const top = shownWindows.findLast(shown => !shown.blocked);
         if (!top)
             return;
-        const target = mirrored.get(top.focus) ?? mirrored.get(tabSequences.get(top.id)?.[0]);
+        const target = mirrored.get(top.focus) ?? mirrored.get(tabOrder(top.items)[0]?.id);
         if (target && target !== document.activeElement)
             focusOn(target);
     };
@@ -601,21 +597,20 @@ globalThis.pralvixPage = (() => {
     // so that reading the page never meets it as if it were content.
     let saying = 0;
     let turn = 0;
+    let messages = 0; // how many were said: a key clears only what was there before it
     const regions = () => [element('said'), element('said-again')];
+    const silence = () => regions().forEach(region => { region.textContent = ''; });
     const announce = message => {
         clearTimeout(saying);
-        for (const region of regions())
-            region.textContent = '';
+        silence();
         turn = 1 - turn;
         ++messages;
         saying = setTimeout(() => { regions()[turn].textContent = message; }, 100);
     };
-    let messages = 0;
     const said = () => {
         const at = messages;
         if (regions().some(region => region.textContent))
-            setTimeout(() => at === messages && regions().forEach(region => { region.textContent = ''; }),
-                       300);
+            setTimeout(() => at === messages && silence(), 300);
     };
 
     window.addEventListener('DOMContentLoaded', () => {
