@@ -314,14 +314,15 @@ globalThis.pralvixPage = (() => {
         return node;
     };
     let opener = null; // what had the focus when a box opened over the window
+    let boxOpening = 0; // the moment between a box appearing and its taking the focus
     const mirror = json => {
         const root = element('mirror');
         let lastGroup = null;
-        let opened = false; // a box: said as it opens, before its button
         let closed = false;
         const before = new Set(shownWindows.filter(shown => shown.dialog).map(shown => shown.id));
         const height = shownWindows.find(shown => !shown.dialog)?.place[3];
         shownWindows = JSON.parse(json);
+        const opened = shownWindows.some(shown => shown.dialog && !mirrored.has(shown.id));
         // Rolled up to its title strip or down again ("+"): the controls that
         // went or came are not said by the screen reader, what happened is.
         const now = shownWindows.find(shown => !shown.dialog)?.place[3];
@@ -340,7 +341,6 @@ globalThis.pralvixPage = (() => {
         }
         const active = document.activeElement;
         for (const shown of shownWindows) {
-            opened ||= shown.dialog && !mirrored.has(shown.id);
             const group = mirrored.get(shown.id) ?? document.createElement('div');
             group.id = `mirrored-${shown.id}`;
             group.setAttribute('role', shown.dialog ? 'alertdialog' : 'group');
@@ -363,7 +363,7 @@ globalThis.pralvixPage = (() => {
             } else {
                 group.setAttribute('aria-label', shown.name);
             }
-            group.inert = !!shown.blocked; // a box is open over it
+            group.inert = !!shown.blocked && !boxOpening; // a box is open over it
             mirrored.set(shown.id, group);
             lastGroup = order(root, group, lastGroup);
             // Tab follows the elements' order in the page, and a screen
@@ -427,9 +427,24 @@ globalThis.pralvixPage = (() => {
                 window.addEventListener('load', begin, { once: true });
             return;
         }
-        if (opened && inMirror)
-            opener = lastFocus;
-        if (closed && inMirror && !shownWindows.some(shown => shown.dialog)
+        if (opened) {
+            // A box opening is said first (a screen reader says an alert as
+            // it appears), then the focus goes to its button: the other way
+            // round, Orca says the box twice. The window behind becomes inert
+            // only then: Firefox takes an inert window out of what a screen
+            // reader sees, and Orca, finding the focused box gone, moves on
+            // to the button without a word.
+            if (inMirror)
+                opener = lastFocus;
+            clearTimeout(boxOpening);
+            boxOpening = setTimeout(() => {
+                boxOpening = 0;
+                if (inMirror)
+                    followProgram();
+                for (const shown of shownWindows)
+                    mirrored.get(shown.id).inert = !!shown.blocked;
+            }, 150);
+        } else if (closed && inMirror && !shownWindows.some(shown => shown.dialog)
             && opener && usable(opener) && focusLost()) {
             // Back where the box was opened from, as a box gives the focus
             // back on the desktop.
@@ -437,13 +452,7 @@ globalThis.pralvixPage = (() => {
             opener = null;
             focusOn(back);
         } else if (inMirror && focusLost()) {
-            // A box opening is said first (a screen reader says an alert as
-            // it appears), then the focus goes to its button: the other way
-            // round, Orca says the box twice.
-            if (opened)
-                setTimeout(() => focusLost() && followProgram(), 150);
-            else
-                followProgram();
+            followProgram();
         }
     };
 
