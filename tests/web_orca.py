@@ -43,6 +43,11 @@ FOCUS = r"""(() => {
     return node.dataset.role + ' ' + (node.getAttribute('aria-label') ?? node.textContent);
 })()"""
 
+# Firefox exposes the page's alert dialog as a dialog (Chromium: an alert),
+# and Orca 48 then says only the focus on its button.
+FIREFOX_BOX = ("Orca 48 says only the button of the box in Firefox's page: Firefox gives "
+               "the alert dialog the role dialog, which Orca does not present as it appears")
+
 # The name of the error box's button, as the page has it.
 BOX_BUTTON = ("document.querySelector('#mirror [role=alertdialog] button')?.textContent")
 
@@ -187,10 +192,10 @@ class WebOrca(Scenarios):
         # By the screen reader's own command.
         status = self.browser.evaluate("document.querySelector('#mirror [role=status]')"
                                        "?.getAttribute('aria-label')")
-        if ORCA < 48:
+        if ORCA < 48 or ENGINE == "firefox":
             self.skip_check("read-status-bar gives the status line's text",
-                            "Orca %d answers \"Status bar not found\" in a page, though "
-                            "AT-SPI shows the status bar showing and visible" % ORCA)
+                            "Orca %d answers \"Status bar not found\" in %s's page, though "
+                            "the page has a status bar, showing" % (ORCA, ENGINE.capitalize()))
             return
         heard = self.step(key("Insert+KP_Enter", "Insert+KP_Enter"), re.escape(status or "?"))
         self.check("read-status-bar gives the status line's text", True,
@@ -220,10 +225,15 @@ class WebOrca(Scenarios):
         self.step(lambda: xdotool("type", "abc"), r"c")
         heard = self.step(key("Return"), r"类型不匹配", r"(?i)button")
         button = browser.evaluate(BOX_BUTTON)
-        self.check("a value that is no number: the box's title, its message and its button "
-                   "are said, each once", (1, 1, 1),
-                   (count(heard, "错误"), count(heard, "类型不匹配"),
-                    sum(1 for u in heard if re.match(r"%s\b.*button" % re.escape(button or "?"), u))))
+        said_once = "a value that is no number: the box's title, its message and its button " \
+                    "are said, each once"
+        if ENGINE == "firefox":
+            self.skip_check(said_once, FIREFOX_BOX)
+        else:
+            self.check(said_once, (1, 1, 1),
+                       (count(heard, "错误"), count(heard, "类型不匹配"),
+                        sum(1 for u in heard
+                            if re.match(r"%s\b.*button" % re.escape(button or "?"), u))))
         self.check("the focus is on its button", "button %s" % button, self.focus())
         self.step(key("Tab"))
         self.step(key("Tab"))
@@ -253,8 +263,11 @@ class WebOrca(Scenarios):
         # Orca is in browse mode on a button, and reads the box from its
         # text, taking the page's focus there.
         type(self).reading = True
-        heard = self.step(key("space"), r"类型不匹配", r"(?i)button")
-        self.check("计算: the box is said once", 1, count(heard, "类型不匹配"))
+        heard = self.step(key("space"), r"类型不匹配" if ENGINE != "firefox" else r"(?i)button")
+        if ENGINE == "firefox":
+            self.skip_check("计算: the box is said once", FIREFOX_BOX)
+        else:
+            self.check("计算: the box is said once", 1, count(heard, "类型不匹配"))
         self.step(key("Escape"), r"计算")
         type(self).reading = False
         self.check("closed, the focus is back on 计算", "button 计算", self.focus())
