@@ -4,6 +4,7 @@
 #include "buildformula.h"
 #include "calcparallel.h"
 #include "parseresistance.h"
+#include "standardvalues.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,6 +52,28 @@ void parseRkm(benchmark::State &state)
         benchmark::DoNotOptimize(parseResistance(text, kUs));
 }
 BENCHMARK(parseRkm);
+
+// The hardest search the dialog offers: E192 from 1 Ω to 10 MΩ, the best
+// set of each count from one to five, as the dialog asks for a target.
+// 635430.7 Ω took longest of 3000 targets spread over the range.
+void closestParallelE192UpToFive(benchmark::State &state)
+{
+    const QList<double> stock = seriesValues(192, 1.0, 1e7);
+    const double target = double(state.range(0)) / 10;
+    for (auto _ : state) {
+        for (int count = 1; count <= 5; ++count)
+            benchmark::DoNotOptimize(closestParallel(target, stock, count));
+    }
+}
+BENCHMARK(closestParallelE192UpToFive)
+    ->Arg(10)
+    ->Arg(1500)
+    ->Arg(13700)
+    ->Arg(30000)
+    ->Arg(2226710)
+    ->Arg(6354307)
+    ->Arg(100000000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
