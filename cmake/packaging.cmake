@@ -113,7 +113,9 @@ The interface is in Simplified Chinese.")
 # The Qt libraries come from what the program links; the font is asked for by
 # name at run time, so it is named here: one with both a Song and a Hei face.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk | fonts-arphic-uming, fonts-noto-cjk | fonts-wqy-zenhei")
+# Qt's own texts in Chinese come from the system's Qt translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-translations-l10n, fonts-noto-cjk | fonts-arphic-uming, fonts-noto-cjk | fonts-wqy-zenhei")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)

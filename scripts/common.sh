@@ -109,9 +109,10 @@ give_back_on_exit() {
     trap "give_back $(printf '%q ' "$@")" EXIT
 }
 
-# qt6-wayland: on a Wayland desktop Qt draws natively instead of through XWayland.
+# qt6-wayland: on a Wayland desktop Qt draws natively instead of through XWayland;
+# qt6-translations-l10n: Qt's own texts (menus, buttons) in Chinese.
 # shellcheck disable=SC2034 # for the scripts that source this
-BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-wayland fonts-noto-cjk)
+BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-wayland qt6-translations-l10n fonts-noto-cjk)
 
 # What the test suites drive the program with, on every Debian release.
 TEST_PACKAGES=(xvfb xauth xdotool desktop-file-utils dbus-daemon at-spi2-core python3-pyatspi

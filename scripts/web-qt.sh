@@ -7,7 +7,7 @@
 
 # shellcheck disable=SC2034 # for the scripts that source this
 WEB_PACKAGES=(emscripten nodejs ninja-build cmake dpkg-dev qt6-base-dev qt6-base-dev-tools
-    fonts-noto-cjk python3-fonttools python3-brotli)
+    qt6-translations-l10n fonts-noto-cjk python3-fonttools python3-brotli)
 
 # What the browser test and bench/run --web drive the page with.
 # shellcheck disable=SC2034
@@ -30,7 +30,7 @@ WEB_QT_OPTIONS=(-platform wasm-emscripten -release -static -nomake examples -nom
 # What the program never uses, left out of its Qt for a smaller download. Each
 # with its reason; kept because the program needs them: regular expressions
 # (the value parser), shortcuts (Alt+1 ... Alt+5), desktop services (the
-# links), accessibility (the page's mirror), OpenGL (the window's backing
+# links), translation (Qt's own texts in Chinese), accessibility (the page's mirror), OpenGL (the window's backing
 # store), the message box and what it is made of, and XPM (Qt's drag and drop,
 # which the web platform plugin needs, does not build without it). Tried and
 # kept: the 64-bit and floating-point raster paths (without them the page
@@ -77,7 +77,6 @@ WEB_QT_LEFT_OUT=(
     cssparser  # no style sheets, no HTML
     timezone jalalicalendar hijricalendar islamiccivilcalendar  # no dates at all
     xmlstream commandlineparser  # no XML, no command line
-    translation  # the texts are Chinese as written; nothing is translated
     animation  # nothing moves; the styles then draw their end states
 )
 for feature in "${WEB_QT_LEFT_OUT[@]}"; do

@@ -7,8 +7,8 @@
 
 # shellcheck disable=SC2034 # for the scripts that source this
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 xvfb xauth xdotool
-    ninja-build cmake nsis dpkg-dev qt6-base-dev qt6-base-dev-tools fonts-noto-cjk zip unzip
-    xclip)
+    ninja-build cmake nsis dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
+    fonts-noto-cjk zip unzip xclip)
 
 # Only what the program and its tests use. direct2d stays on: without it
 # qwindows.dll fails to link (QWindowsDirectWriteFontDatabase). The Debian

@@ -147,7 +147,7 @@ class OrcaSpeech(Scenarios):
         speech = self.speech
         speech.after(key("ctrl+a"), r"selected")
         speech.after(lambda: xdotool("type", "abc"), r"c")
-        heard = speech.after(key("Return"), r"类型不匹配", r"OK (push )?button")
+        heard = speech.after(key("Return"), r"类型不匹配", r"确定 (push )?button")
         # Orca 49 and later say the message in the alert's line (its
         # description) and again as the box's text; earlier ones once.
         self.check("Enter on abc: the box's message is read, once per part of the box",

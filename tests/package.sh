@@ -28,6 +28,7 @@ id=net.pralvix.Pralvix
 expect "package name and version" test "$(field Package) $(field Version)" \
     = "pralvix ${PRALVIX_VERSION:?CTest sets the version}-1"
 expect "depends on the Qt it links" grep -q "libqt6widgets6" <<<"$(field Depends)"
+expect "depends on Qt's Chinese texts" grep -q "qt6-translations-l10n" <<<"$(field Depends)"
 expect "depends on a CJK font with both faces" grep -q "fonts-noto-cjk" <<<"$(field Depends)"
 expect "recommends native Wayland" test "$(field Recommends)" = "qt6-wayland"
 

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #include "layouttables.h"
+#include "qttexts.h"
 #include "windowfixture.h"
 
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QTest>
 
 #include <algorithm>
@@ -17,6 +19,8 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // As the program starts: Qt's own texts in Chinese, whatever the locale.
+    void initTestCase() { QVERIFY(platform::useChineseQtTexts(*QCoreApplication::instance())); }
     void init() { m_fixture.open(); }
     void cleanup() { m_fixture.close(); }
 
@@ -38,6 +42,7 @@ private Q_SLOTS:
     void failureShowsErrorBoxAndChangesNothing();
     void failureThenCorrectedTextComputes();
     void unexpectedBoxEndsTheTestAtOnce();
+    void qtOwnMenuIsChinese();
     void autoSizeLabelsShowTheirWholeCaption_data();
     void autoSizeLabelsShowTheirWholeCaption();
     void inkBoundHoldsTheDrawnInk_data();
@@ -304,6 +309,7 @@ void TestMainWindow::failureShowsErrorBoxAndChangesNothing()
     QCOMPARE(box.text, QStringLiteral("类型不匹配."));
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttons, 1);
+    QCOMPARE(box.buttonText, QStringLiteral("确定"));
     QVERIFY(ui.Text2->isHidden());
     QCOMPARE(ui.Text2->text(), QStringLiteral("9.09Ω"));
     QVERIFY(ui.CAL->isVisible());
@@ -319,6 +325,19 @@ void TestMainWindow::unexpectedBoxEndsTheTestAtOnce()
     QTest::mouseClick(m_fixture.ui().CAL, Qt::LeftButton);
     QVERIFY(clock.elapsed() < 2000);
     QCOMPARE(m_fixture.takeUnexpectedBox(), QStringLiteral(" 错误: 类型不匹配."));
+}
+
+void TestMainWindow::qtOwnMenuIsChinese()
+{
+    const std::unique_ptr<QMenu> menu(m_fixture.ui().Text1[0]->createStandardContextMenu());
+    QStringList texts;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            texts << action->text().section(u'\t', 0, 0); // without the shortcut
+    }
+    const QStringList chinese = {u"撤消(&U)"_s, u"重做(&R)"_s, u"剪切(&T)"_s, u"复制(&C)"_s,
+                                 u"粘贴(&P)"_s, u"删除"_s,     u"全选"_s};
+    QCOMPARE(texts, chinese);
 }
 
 void TestMainWindow::failureThenCorrectedTextComputes()

@@ -225,6 +225,7 @@ class WebOrca(Scenarios):
         self.step(lambda: xdotool("type", "abc"), r"c")
         heard = self.step(key("Return"), r"类型不匹配", r"(?i)button")
         button = browser.evaluate(BOX_BUTTON)
+        self.check("its button reads 确定, as the window's own box", "确定", button)
         said_once = "a value that is no number: the box's title, its message and its button " \
                     "are said, each once"
         if ENGINE == "firefox":

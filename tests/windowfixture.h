@@ -24,6 +24,7 @@ struct SeenMessageBox
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
+    QString buttonText; // the first button's
 };
 
 // A fresh main window per test, shown on the offscreen platform.
@@ -88,6 +89,8 @@ public:
             seen->text = box->text();
             seen->icon = box->icon();
             seen->buttons = int(box->buttons().size());
+            if (!box->buttons().isEmpty())
+                seen->buttonText = box->buttons().constFirst()->text();
             box->accept();
         });
         return m_seen;

@@ -4,6 +4,7 @@
 #include "layouttables.h"
 #include "platform.h"
 #include "pralvixversion.h"
+#include "qttexts.h"
 #include "screenreader.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(PRALVIX_VERSION));
     // Links the windows to the desktop entry (Wayland's app id, the taskbar icon).
     QGuiApplication::setDesktopFileName(QStringLiteral(PRALVIX_APP_ID));
+    platform::useChineseQtTexts(app);
 
     platform::prepare(layout::windowPixels()); // before the window is made
     ScreenReaderSupport::installFactory(); // before any element has an interface
