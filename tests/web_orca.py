@@ -43,11 +43,6 @@ FOCUS = r"""(() => {
     return node.dataset.role + ' ' + (node.getAttribute('aria-label') ?? node.textContent);
 })()"""
 
-# Firefox exposes the page's alert dialog as a dialog (Chromium: an alert),
-# and Orca 48 then says only the focus on its button.
-FIREFOX_BOX = ("Orca 48 says only the button of the box in Firefox's page: Firefox gives "
-               "the alert dialog the role dialog, which Orca does not present as it appears")
-
 # The name of the error box's button, as the page has it.
 BOX_BUTTON = ("document.querySelector('#mirror [role=alertdialog] button')?.textContent")
 
@@ -228,13 +223,9 @@ class WebOrca(Scenarios):
         self.check("its button reads 确定, as the window's own box", "确定", button)
         said_once = "a value that is no number: the box's title, its message and its button " \
                     "are said, each once"
-        if ENGINE == "firefox":
-            self.skip_check(said_once, FIREFOX_BOX)
-        else:
-            self.check(said_once, (1, 1, 1),
-                       (count(heard, "错误"), count(heard, "类型不匹配"),
-                        sum(1 for u in heard
-                            if re.match(r"%s\b.*button" % re.escape(button or "?"), u))))
+        self.check(said_once, (1, 1, 1),
+                   (count(heard, "错误"), count(heard, "类型不匹配"),
+                    sum(1 for u in heard if re.match(r"%s\b.*button" % re.escape(button or "?"), u))))
         self.check("the focus is on its button", "button %s" % button, self.focus())
         self.step(key("Tab"))
         self.step(key("Tab"))
@@ -264,11 +255,8 @@ class WebOrca(Scenarios):
         # Orca is in browse mode on a button, and reads the box from its
         # text, taking the page's focus there.
         type(self).reading = True
-        heard = self.step(key("space"), r"类型不匹配" if ENGINE != "firefox" else r"(?i)button")
-        if ENGINE == "firefox":
-            self.skip_check("计算: the box is said once", FIREFOX_BOX)
-        else:
-            self.check("计算: the box is said once", 1, count(heard, "类型不匹配"))
+        heard = self.step(key("space"), r"类型不匹配", r"(?i)button")
+        self.check("计算: the box is said once", 1, count(heard, "类型不匹配"))
         self.step(key("Escape"), r"计算")
         type(self).reading = False
         self.check("closed, the focus is back on 计算", "button 计算", self.focus())

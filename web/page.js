@@ -313,8 +313,11 @@ globalThis.pralvixPage = (() => {
         mirrored.set(item.id, node);
         return node;
     };
+    // Firefox's engine, whose boxes a screen reader says otherwise ("like
+    // Gecko" in other browsers' names has no version after it).
+    const gecko = /\bGecko\/\d/.test(navigator.userAgent);
     let opener = null; // what had the focus when a box opened over the window
-    let boxOpening = 0; // the moment between a box appearing and its taking the focus
+    let boxOpening = 0; // from a box appearing to the window behind becoming inert
     const mirror = json => {
         const root = element('mirror');
         let lastGroup = null;
@@ -346,8 +349,12 @@ globalThis.pralvixPage = (() => {
             group.setAttribute('role', shown.dialog ? 'alertdialog' : 'group');
             if (shown.dialog) {
                 // A box is an alert, which a screen reader says by what it
-                // holds as it opens: its title, then its message.
-                group.setAttribute('aria-modal', 'true');
+                // holds as it opens: its title, then its message. Modal once
+                // its button has the focus: Firefox takes what lies outside
+                // a modal box out of what a screen reader sees, and Orca,
+                // finding the control it was on gone, says only the button.
+                if (!opened && !boxOpening)
+                    group.setAttribute('aria-modal', 'true');
                 let title = group.querySelector(':scope > [data-role=title]');
                 if (!title) {
                     title = document.createElement('div');
@@ -363,7 +370,7 @@ globalThis.pralvixPage = (() => {
             } else {
                 group.setAttribute('aria-label', shown.name);
             }
-            group.inert = !!shown.blocked && !boxOpening; // a box is open over it
+            group.inert = !!shown.blocked && !boxOpening && !opened; // a box is open over it
             mirrored.set(shown.id, group);
             lastGroup = order(root, group, lastGroup);
             // Tab follows the elements' order in the page, and a screen
@@ -374,11 +381,16 @@ globalThis.pralvixPage = (() => {
                 // A box's button lies in an application of its own: a
                 // screen reader stays in the mode it was in (typing in a
                 // box) when the focus comes to it, instead of switching and
-                // saying the box again.
-                let controls = group.querySelector(':scope > [role=application]');
+                // saying the box again. Not in Firefox, which says the box
+                // as the focus comes into it, by what lies around the
+                // button: Orca stops at an application there, and says only
+                // the button.
+                let controls = group.querySelector(':scope > [data-role=controls]');
                 if (!controls) {
                     controls = document.createElement('div');
-                    controls.setAttribute('role', 'application');
+                    controls.dataset.role = 'controls';
+                    if (!gecko)
+                        controls.setAttribute('role', 'application');
                     group.append(controls);
                 }
                 let lastText = group.querySelector(':scope > [data-role=title]');
@@ -431,18 +443,24 @@ globalThis.pralvixPage = (() => {
             // A box opening is said first (a screen reader says an alert as
             // it appears), then the focus goes to its button: the other way
             // round, Orca says the box twice. The window behind becomes inert
-            // only then: Firefox takes an inert window out of what a screen
-            // reader sees, and Orca, finding the focused box gone, moves on
-            // to the button without a word.
+            // a moment after that: Firefox takes an inert window out of what
+            // a screen reader sees, and Orca, finding the control it came
+            // from gone as the focus arrives, says only the button.
             if (inMirror)
                 opener = lastFocus;
             clearTimeout(boxOpening);
             boxOpening = setTimeout(() => {
-                boxOpening = 0;
                 if (inMirror)
                     followProgram();
-                for (const shown of shownWindows)
-                    mirrored.get(shown.id).inert = !!shown.blocked;
+                boxOpening = setTimeout(() => {
+                    boxOpening = 0;
+                    for (const shown of shownWindows) {
+                        const group = mirrored.get(shown.id);
+                        group.inert = !!shown.blocked;
+                        if (shown.dialog)
+                            group.setAttribute('aria-modal', 'true');
+                    }
+                }, 150);
             }, 150);
         } else if (closed && inMirror && !shownWindows.some(shown => shown.dialog)
             && opener && usable(opener) && focusLost()) {
