@@ -39,6 +39,7 @@ public:
         m_window = std::make_unique<f_Pralvix>();
         new ScreenReaderSupport(*m_window); // as the program attaches it
         m_unexpectedBox.clear();
+        m_armed = false;
         // A modal box that no test armed for would wait for a click that
         // never comes: it is closed at once, and fails the test.
         auto *guard = new QTimer(m_window.get());
@@ -71,6 +72,9 @@ public:
 
     f_Pralvix &window() { return *m_window; }
     const Elements &ui() const { return m_window->elements(); }
+
+    // A test that opens a modal dialog of its own and closes it itself.
+    void expectModalDialog() { m_armed = true; }
 
     // Arms a one-shot that records and accepts the next modal message box, so
     // a test can run code that opens one and look at it afterwards. The

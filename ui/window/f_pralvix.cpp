@@ -11,12 +11,15 @@
 #include "platform.h"
 #include "pralvixversion.h"
 #include "scalewatcher.h"
+#include "standardvaluesdialog.h"
 #include "systemmove.h"
 #include "twips.h"
 
+#include <QAction>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QShortcut>
@@ -89,6 +92,14 @@ void f_Pralvix::connectHandlers()
         connect(branchKey, &QShortcut::activated, this, [this, i] { Label3_Click(i); });
     }
     connect(m_ui.CAL, &Label::clicked, this, &f_Pralvix::CAL_Click);
+    // F2: no browser keeps it for itself, so the page has it too.
+    m_standardValues = new QAction(QStringLiteral("选配标准电阻…"), this);
+    m_standardValues->setShortcut(Qt::Key_F2);
+    connect(m_standardValues, &QAction::triggered, this, &f_Pralvix::openStandardValues);
+    addAction(m_standardValues);
+    for (ValueBox *box : m_ui.Text1)
+        box->addAction(m_standardValues); // in its menu
+    m_ui.Text2->addAction(m_standardValues);
     connect(m_ui.Image1, &Label::mouseMoved, this, &f_Pralvix::Image1_MouseMove);
 
     for (const layout::LabelSpec &spec : layout::kLabels) {
@@ -213,6 +224,8 @@ void f_Pralvix::reb()
 
 void f_Pralvix::Label3_Click(int index)
 {
+    if (!m_fillingIn)
+        m_beforeStandardSet.reset();
     QCheckBox *flag = m_ui.Check1[index];
     if (!flag->isChecked()) {
         flag->setChecked(true); // Check1_Click runs here, before the box is shown
@@ -245,8 +258,53 @@ void f_Pralvix::Label3_MouseMove(int index)
                                                : statusText<layout::kConnectHint>());
 }
 
+void f_Pralvix::openStandardValues()
+{
+    if (findChild<StandardValuesDialog *>())
+        return; // one at a time
+    // Not exec(): a page cannot wait inside a call; the dialog blocks the
+    // window until it closes.
+    auto *dialog = new StandardValuesDialog(
+        m_ui.Text2->isVisible() ? m_ui.Text2->text() : QString(), numberLocale(QLocale()), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] { useStandardSet(dialog->chosen()); });
+    dialog->open();
+}
+
+void f_Pralvix::useStandardSet(const QStringList &texts)
+{
+    if (texts.isEmpty() || texts.size() > kSlotCount)
+        return;
+    const ResistorSlots before = currentSlots();
+    m_fillingIn = true;
+    for (int i = 0; i < kSlotCount; ++i) {
+        const bool wanted = i < texts.size();
+        if (wanted)
+            m_ui.Text1[i]->setText(texts[i]);
+        if (m_ui.Check1[i]->isChecked() != wanted)
+            Label3_Click(i);
+    }
+    m_fillingIn = false;
+    m_beforeStandardSet = before;
+}
+
+void f_Pralvix::restoreSlots()
+{
+    const ResistorSlots before = *m_beforeStandardSet;
+    m_fillingIn = true;
+    for (int i = 0; i < kSlotCount; ++i) {
+        m_ui.Text1[i]->setText(before[i].text);
+        if (m_ui.Check1[i]->isChecked() != before[i].connected)
+            Label3_Click(i);
+    }
+    m_fillingIn = false;
+    m_beforeStandardSet.reset();
+}
+
 void f_Pralvix::Text1_Change()
 {
+    if (!m_fillingIn)
+        m_beforeStandardSet.reset(); // the user's own edit: Ctrl+Z is the box's again
     m_ui.Text2->hide();
     m_ui.CAL->show();
     reb();
@@ -284,6 +342,17 @@ void f_Pralvix::mouseMoveEvent(QMouseEvent *event)
 
 bool f_Pralvix::eventFilter(QObject *watched, QEvent *event)
 {
+    // Ctrl+Z right after a chosen set gives the slots back, unless a value
+    // box has an edit of its own to undo.
+    if (event->type() == QEvent::KeyPress && m_beforeStandardSet && watched->isWidgetType()
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Undo)
+        && (watched == this || isAncestorOf(static_cast<QWidget *>(watched)))) {
+        const auto *box = qobject_cast<QLineEdit *>(watched);
+        if (!box || !box->isUndoAvailable()) {
+            restoreSlots();
+            return true;
+        }
+    }
     // A finger has no hover: what it lit while down goes when it lifts, as
     // when the pointer moves onto the bare window (a touch has no "leave").
     if (event->type() == QEvent::MouseButtonRelease && watched->isWidgetType()

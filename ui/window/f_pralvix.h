@@ -15,6 +15,7 @@
 #include <array>
 #include <optional>
 
+class QAction;
 class ScaleWatcher;
 
 // Where a window of that size starts in a screen's free area: centred, but
@@ -34,6 +35,13 @@ public:
 
     const Elements &elements() const { return m_ui; }
     ResistorSlots currentSlots() const;
+
+    // Opens "选配标准电阻" (F2, and the value boxes' menu). A set chosen there
+    // goes into R1 … Rk, switched in, the others switched out with their
+    // values kept; Ctrl+Z right after gives the five slots back as they were.
+    void openStandardValues();
+    void useStandardSet(const QStringList &texts);
+    QAction *standardValuesAction() const { return m_standardValues; }
 
 Q_SIGNALS:
     // Each computation that succeeds, with the text the result box shows,
@@ -62,6 +70,7 @@ private:
     void hideValueBox(int index);
     void Label3_MouseMove(int index);
     void Text1_Change();
+    void restoreSlots();
 
     // Hover feedback.
     // Status text (none: the status line keeps its text), red text, frame in twips.
@@ -81,6 +90,9 @@ private:
 
     Elements m_ui;
     ScaleWatcher *m_scaleWatcher = nullptr;
+    QAction *m_standardValues = nullptr;
+    std::optional<ResistorSlots> m_beforeStandardSet; // what Ctrl+Z gives back
+    bool m_fillingIn = false; // the slots change by a chosen set, not by the user
     float grabX = 0; // where a title-strip drag took hold, in twips; 0: no drag
     float grabY = 0;
 };

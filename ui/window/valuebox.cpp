@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #include "valuebox.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
 
 ValueBox::ValueBox(QWidget *parent)
@@ -16,4 +18,17 @@ void ValueBox::mouseMoveEvent(QMouseEvent *event)
     QLineEdit::mouseMoveEvent(event);
     event->accept(); // a move over a text box never reaches what lies beneath
     Q_EMIT mouseMoved();
+}
+
+void ValueBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    // Qt's own menu, then what the window adds to the box (选配标准电阻…);
+    // shown as Qt shows its own, without waiting for it (a page cannot).
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (!actions().isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(actions());
+    }
+    menu->popup(event->globalPos());
 }

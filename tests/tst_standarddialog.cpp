@@ -1,0 +1,280 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pralvix Studio
+#include "standardvaluesdialog.h"
+#include "windowfixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+// "选配标准电阻…": opened from the window, its answers, and what choosing
+// one does to the five branches.
+class TestStandardDialog : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fixture.open();
+        m_fixture.expectModalDialog();
+    }
+    void cleanup()
+    {
+        delete dialog();
+        m_fixture.close();
+    }
+
+    void f2OpensItWithTheShownResult();
+    void valueBoxMenuOffersIt();
+    void eachRowIsWhatTheResultBoxShows();
+    void badInputIsToldBesideItsField_data();
+    void badInputIsToldBesideItsField();
+    void choosingFillsTheBranches();
+    void undoGivesTheSlotsBack();
+    void ownEditKeepsUndoForTheBox();
+    void myStock();
+
+private:
+    StandardValuesDialog *dialog()
+    {
+        return m_fixture.window().findChild<StandardValuesDialog *>();
+    }
+    StandardValuesDialog *openDialog()
+    {
+        QTest::keyClick(&m_fixture.window(), Qt::Key_F2);
+        StandardValuesDialog *opened = dialog();
+        return opened && QTest::qWaitForWindowExposed(opened) ? opened : nullptr;
+    }
+    QStringList row(int index)
+    {
+        QStringList texts;
+        const QTreeWidgetItem *item = dialog()->results()->topLevelItem(index);
+        for (int column = 0; item && column < item->columnCount(); ++column)
+            texts << item->text(column);
+        return texts;
+    }
+    ResistorSlots slotsNow() { return m_fixture.window().currentSlots(); }
+
+    WindowFixture m_fixture;
+};
+
+static bool operator==(const ResistorSlot &a, const ResistorSlot &b)
+{
+    return a.connected == b.connected && a.text == b.text;
+}
+
+void TestStandardDialog::f2OpensItWithTheShownResult()
+{
+    QTest::mouseClick(m_fixture.ui().CAL, Qt::LeftButton);
+    QCOMPARE(m_fixture.ui().Text2->text(), u"9.09Ω"_s);
+    StandardValuesDialog *opened = openDialog();
+    QVERIFY(opened);
+    QVERIFY(opened->isModal());
+    QCOMPARE(opened->targetField()->text(), u"9.09Ω"_s);
+    QCOMPARE(opened->seriesField()->currentText(), u"E24"_s);
+    QCOMPARE(opened->countField()->value(), 5);
+    QCOMPARE(opened->results()->topLevelItemCount(), 5);
+    // F2 again opens no second one.
+    QTest::keyClick(&m_fixture.window(), Qt::Key_F2);
+    QCOMPARE(m_fixture.window().findChildren<StandardValuesDialog *>().size(), 1);
+}
+
+void TestStandardDialog::valueBoxMenuOffersIt()
+{
+    // The window's action sits in every value box's menu and the result box's.
+    QAction *action = m_fixture.window().standardValuesAction();
+    QCOMPARE(action->text(), u"选配标准电阻…"_s);
+    QCOMPARE(action->shortcut(), QKeySequence(Qt::Key_F2));
+    for (QWidget *box : {static_cast<QWidget *>(m_fixture.ui().Text1[0]),
+                         static_cast<QWidget *>(m_fixture.ui().Text1[4]),
+                         static_cast<QWidget *>(m_fixture.ui().Text2)}) {
+        QVERIFY(box->actions().contains(action));
+    }
+    action->trigger();
+    QVERIFY(dialog());
+}
+
+void TestStandardDialog::eachRowIsWhatTheResultBoxShows()
+{
+    const StandardValuesDialog *opened = openDialog();
+    QVERIFY(opened);
+    opened->targetField()->setText(u"3k"_s);
+    opened->seriesField()->setCurrentIndex(opened->seriesField()->findText(u"E192"_s));
+    QCOMPARE(opened->results()->topLevelItemCount(), 5);
+    for (int index = 0; index < 5; ++index) {
+        const QStringList shown = row(index);
+        const QStringList texts
+            = opened->results()->topLevelItem(index)->data(0, Qt::UserRole).toStringList();
+        QCOMPARE(texts.size(), index + 1);
+        m_fixture.window().useStandardSet(texts);
+        QTest::mouseClick(m_fixture.ui().CAL, Qt::LeftButton);
+        QCOMPARE(m_fixture.ui().Text2->text(), shown[2]);
+    }
+    // One value of E192 is a third of a percent off; five come within a
+    // millionth of one.
+    QCOMPARE(row(0)[1], u"3.01k"_s);
+    QCOMPARE(row(0)[3], u"+0.33%"_s);
+    QCOMPARE(row(0)[4], u"2.99k – 3.03kΩ"_s); // its ±0.5 %
+    QVERIFY2(row(4)[3] == u"0%"_s || row(4)[3].contains(u"0.0000"_s), qPrintable(row(4)[3]));
+}
+
+void TestStandardDialog::badInputIsToldBesideItsField_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<QString>("stock");
+    QTest::addColumn<QString>("lowest");
+    QTest::addColumn<QString>("highest");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("target no number")
+        << u"abc"_s << u"E24"_s << QString() << u"1"_s << u"10M"_s << u"“abc”不是阻值"_s;
+    QTest::newRow("target zero") << u"0"_s << u"E24"_s << QString() << u"1"_s << u"10M"_s
+                                 << u"阻值须大于零"_s;
+    QTest::newRow("target negative")
+        << u"-5k"_s << u"E24"_s << QString() << u"1"_s << u"10M"_s << u"阻值须大于零"_s;
+    QTest::newRow("empty stock") << u"3k"_s << u"我的库存"_s << u"  "_s << u"1"_s << u"10M"_s
+                                 << u"请输入您有的阻值，以空格分开"_s;
+    QTest::newRow("unreadable stock")
+        << u"3k"_s << u"我的库存"_s << u"10 4k7 x9"_s << u"1"_s << u"10M"_s << u"“x9”不是阻值"_s;
+    QTest::newRow("range upside down")
+        << u"3k"_s << u"E12"_s << QString() << u"10k"_s << u"1k"_s << u"下限大于上限"_s;
+    QTest::newRow("range no number")
+        << u"3k"_s << u"E12"_s << QString() << u"1"_s << u"lots"_s << u"上限：“lots”不是阻值"_s;
+    QTest::newRow("range holds no value")
+        << u"3k"_s << u"E3"_s << QString() << u"5k"_s << u"9k"_s << u"此范围内没有 E3 的阻值"_s;
+}
+
+void TestStandardDialog::badInputIsToldBesideItsField()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, series);
+    QFETCH(QString, stock);
+    QFETCH(QString, lowest);
+    QFETCH(QString, highest);
+    QFETCH(QString, message);
+
+    const ResistorSlots before = slotsNow();
+    StandardValuesDialog *opened = openDialog();
+    QVERIFY(opened);
+    opened->seriesField()->setCurrentIndex(opened->seriesField()->findText(series));
+    opened->stockField()->setText(stock);
+    opened->lowestField()->setText(lowest);
+    opened->highestField()->setText(highest);
+    opened->targetField()->setText(target);
+
+    QStringList shown;
+    for (const QLabel *label : opened->findChildren<QLabel *>()) {
+        if (!label->text().isEmpty() && !label->buddy())
+            shown << label->text();
+    }
+    QVERIFY2(shown.contains(message), qPrintable(shown.join(u" | "_s)));
+    QCOMPARE(opened->results()->topLevelItemCount(), 0);
+    QTest::keyClick(opened->targetField(), Qt::Key_Return); // nothing to fill in
+    QTest::qWait(200); // a default button clicks a moment after the key
+    QVERIFY(opened->isVisible());
+    QVERIFY(slotsNow() == before);
+}
+
+void TestStandardDialog::choosingFillsTheBranches()
+{
+    StandardValuesDialog *opened = openDialog();
+    QVERIFY(opened);
+    opened->targetField()->setText(u"3k"_s);
+    opened->seriesField()->setCurrentIndex(opened->seriesField()->findText(u"E12"_s));
+    opened->countField()->setValue(3);
+    QCOMPARE(opened->results()->topLevelItemCount(), 3);
+    // The set of three, though R3 is switched out: it is switched in.
+    const QStringList texts
+        = opened->results()->topLevelItem(2)->data(0, Qt::UserRole).toStringList();
+    opened->results()->setCurrentItem(opened->results()->topLevelItem(2));
+    QTest::keyClick(opened->results(), Qt::Key_Return);
+
+    QTRY_VERIFY(!dialog());
+    const Elements &ui = m_fixture.ui();
+    QCOMPARE(texts.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(ui.Text1[i]->text(), texts[i]);
+        QVERIFY(ui.Check1[i]->isChecked());
+        QVERIFY(ui.Text1[i]->isVisible());
+    }
+    QVERIFY(!ui.Check1[3]->isChecked());
+    QVERIFY(!ui.Check1[4]->isChecked());
+    QCOMPARE(ui.Text1[4]->text(), u"150,000"_s); // kept
+    QCOMPARE(QString(ui.Label2->text()).remove(u' '), texts.join(u"//"_s)); // the formula line
+
+    // Enter in a field takes the best set, of the most values.
+    m_fixture.window().standardValuesAction()->trigger();
+    opened = dialog();
+    QVERIFY(opened);
+    opened->targetField()->setText(u"1.37k"_s);
+    const QStringList best
+        = opened->results()->topLevelItem(4)->data(0, Qt::UserRole).toStringList();
+    QTest::keyClick(opened->targetField(), Qt::Key_Return);
+    QTRY_VERIFY(!dialog());
+    QCOMPARE(m_fixture.window().currentSlots()[4].text, best[4]);
+
+    // A set of one switches R2 out; its value stays, hidden.
+    m_fixture.window().useStandardSet({u"3.3k"_s});
+    QVERIFY(!ui.Check1[1]->isChecked());
+    QVERIFY(ui.Text1[1]->isHidden());
+    QCOMPARE(ui.Text1[1]->text(), best[1]);
+    QCOMPARE(QString(ui.Label2->text()).remove(u' '), u"3.3k"_s);
+}
+
+void TestStandardDialog::undoGivesTheSlotsBack()
+{
+    const ResistorSlots before = slotsNow();
+    m_fixture.window().useStandardSet({u"4.7k"_s, u"6.8k"_s, u"10k"_s});
+    QVERIFY(!(slotsNow() == before));
+    m_fixture.ui().Text1[0]->setFocus();
+    QTest::keyClick(m_fixture.ui().Text1[0], Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(slotsNow() == before);
+    QVERIFY(m_fixture.ui().Text1[2]->isHidden()); // R3 switched out again
+    // Once only: a second Ctrl+Z changes nothing more.
+    QTest::keyClick(m_fixture.ui().Text1[0], Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(slotsNow() == before);
+}
+
+void TestStandardDialog::ownEditKeepsUndoForTheBox()
+{
+    m_fixture.window().useStandardSet({u"4.7k"_s, u"6.8k"_s});
+    ValueBox *box = m_fixture.ui().Text1[1];
+    box->setFocus();
+    box->end(false);
+    QTest::keyClick(box, Qt::Key_9);
+    QCOMPARE(box->text(), u"6.8k9"_s);
+    // The user's own edit is what Ctrl+Z undoes now.
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box->text(), u"6.8k"_s);
+    QCOMPARE(m_fixture.ui().Text1[0]->text(), u"4.7k"_s);
+}
+
+void TestStandardDialog::myStock()
+{
+    StandardValuesDialog *opened = openDialog();
+    QVERIFY(opened);
+    opened->seriesField()->setCurrentIndex(opened->seriesField()->findText(u"我的库存"_s));
+    QVERIFY(!opened->lowestField()->isEnabled());
+    opened->stockField()->setText(u"10 22 47 100 4k7 10k"_s);
+    opened->targetField()->setText(u"3k"_s);
+    QCOMPARE(opened->results()->topLevelItemCount(), 5);
+    const QStringList stock = {u"10"_s, u"22"_s, u"47"_s, u"100"_s, u"4.7k"_s, u"10k"_s};
+    for (int index = 0; index < 5; ++index) {
+        for (const QString &text :
+             opened->results()->topLevelItem(index)->data(0, Qt::UserRole).toStringList())
+            QVERIFY2(stock.contains(text), qPrintable(text));
+    }
+    QCOMPARE(row(1)[1], u"4.7k // 10k"_s); // 3.197k, the nearest of two
+    QCOMPARE(row(1)[4], u"—"_s); // no tolerance for one's own values
+}
+
+QTEST_MAIN(TestStandardDialog)
+#include "tst_standarddialog.moc"

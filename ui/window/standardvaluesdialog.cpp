@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pralvix Studio
+#include "standardvaluesdialog.h"
+
+#include "calcparallel.h"
+#include "layouttables.h"
+#include "parseresistance.h"
+#include "standardvalues.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTreeWidget>
+
+#include <cmath>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kMyStock = 0; // the series field's entry for the user's own values
+
+// One value as the value boxes read it; error says why not.
+std::optional<double> readValue(const QString &text, const QLocale &locale, QString *error)
+{
+    if (text.trimmed().isEmpty()) {
+        *error = u"请输入阻值"_s;
+        return std::nullopt;
+    }
+    const ParsedResistance read = parseResistance(text, locale);
+    switch (read.error) {
+    case CalcError::None:
+        break;
+    case CalcError::Overflow:
+        *error = u"“%1”太大"_s.arg(text.trimmed());
+        return std::nullopt;
+    default:
+        *error = u"“%1”不是阻值"_s.arg(text.trimmed());
+        return std::nullopt;
+    }
+    if (!(read.value > 0.0f)) {
+        *error = u"阻值须大于零"_s;
+        return std::nullopt;
+    }
+    return double(read.value);
+}
+
+// The deviation in percent, signed, with the digits that tell it.
+QString percent(double fraction, const QLocale &locale)
+{
+    const double value = fraction * 100;
+    if (std::fabs(value) < 5e-8)
+        return u"0%"_s;
+    const int decimals = std::clamp(1 - int(std::floor(std::log10(std::fabs(value)))), 2, 8);
+    QString text = QLocale::c().toString(value, 'f', decimals);
+    text.replace(u'.', locale.decimalPoint());
+    return (value > 0 ? u"+"_s : QString()) + text + u'%';
+}
+
+// A value to three digits, as the value boxes write it.
+QString rounded(double ohms, const QLocale &locale)
+{
+    return resistanceText(QLocale::c().toDouble(QLocale::c().toString(ohms, 'g', 3)), locale);
+}
+
+QLabel *errorLabel()
+{
+    auto *label = new QLabel;
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+StandardValuesDialog::StandardValuesDialog(const QString &target, const QLocale &locale,
+                                           QWidget *parent)
+    : QDialog(parent)
+    , m_locale(locale)
+{
+    setWindowTitle(u"选配标准电阻"_s);
+    setFont(layout::makeFont(layout::kSong105));
+
+    m_target = new QLineEdit(target);
+    m_target->setPlaceholderText(u"例如 3k、1.37k、150"_s);
+    m_series = new QComboBox;
+    for (int n : {3, 6, 12, 24, 48, 96, 192})
+        m_series->addItem(u"E%1"_s.arg(n), n);
+    m_series->addItem(u"我的库存"_s, kMyStock);
+    m_series->setCurrentIndex(m_series->findData(24));
+    m_stock = new QLineEdit;
+    m_stock->setPlaceholderText(u"10 22 47 100 4k7 10k"_s);
+    m_lowest = new QLineEdit(u"1"_s);
+    m_highest = new QLineEdit(u"10M"_s);
+    m_count = new QSpinBox;
+    m_count->setRange(1, 5);
+    m_count->setValue(5);
+    m_count->setSuffix(u" 个"_s);
+    m_targetError = errorLabel();
+    m_stockError = errorLabel();
+    m_rangeError = errorLabel();
+
+    m_results = new QTreeWidget;
+    m_results->setAccessibleName(u"最接近的组合"_s);
+    m_results->setRootIsDecorated(false);
+    m_results->setAllColumnsShowFocus(true);
+    m_results->setHeaderLabels({u"个数"_s, u"电阻"_s, u"并联值"_s, u"偏差"_s, u"容差范围"_s});
+    m_results->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_results->setMinimumWidth(560);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    // Never disabled: Enter would then press 关闭 and lose what was typed.
+    // Without a set to fill in, it does nothing.
+    m_use = buttons->addButton(u"填入"_s, QDialogButtonBox::AcceptRole);
+
+    auto *grid = new QGridLayout(this);
+    const auto row = [grid](int at, const QString &caption, QWidget *field, QWidget *extra) {
+        auto *label = new QLabel(caption);
+        label->setBuddy(field); // its name for a screen reader
+        grid->addWidget(label, at, 0);
+        grid->addWidget(field, at, 1);
+        if (extra)
+            grid->addWidget(extra, at, 2);
+    };
+    row(0, u"目标阻值(&T)："_s, m_target, m_targetError);
+    row(1, u"标准系列(&S)："_s, m_series, nullptr);
+    row(2, u"我的库存(&K)："_s, m_stock, m_stockError);
+    auto *range = new QHBoxLayout;
+    range->addWidget(m_lowest);
+    auto *to = new QLabel(u"至"_s);
+    to->setBuddy(m_highest);
+    range->addWidget(to);
+    range->addWidget(m_highest);
+    auto *from = new QLabel(u"阻值范围(&R)："_s);
+    from->setBuddy(m_lowest);
+    grid->addWidget(from, 3, 0);
+    grid->addLayout(range, 3, 1);
+    grid->addWidget(m_rangeError, 3, 2);
+    row(4, u"最多个数(&N)："_s, m_count, nullptr);
+    grid->addWidget(m_results, 5, 0, 1, 3);
+    grid->addWidget(buttons, 6, 0, 1, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnMinimumWidth(2, 160);
+    m_use->setDefault(true); // once in the dialog, which only then knows of it
+
+    for (QLineEdit *field : {m_target, m_stock, m_lowest, m_highest})
+        connect(field, &QLineEdit::textChanged, this, &StandardValuesDialog::search);
+    connect(m_series, &QComboBox::currentIndexChanged, this, &StandardValuesDialog::search);
+    connect(m_count, &QSpinBox::valueChanged, this, &StandardValuesDialog::search);
+    connect(m_results, &QTreeWidget::itemActivated, this, &StandardValuesDialog::choose);
+    connect(m_use, &QPushButton::clicked, this, [this] { choose(m_results->currentItem()); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    search();
+}
+
+void StandardValuesDialog::search()
+{
+    const int n = m_series->currentData().toInt();
+    m_stock->setEnabled(n == kMyStock);
+    m_lowest->setEnabled(n != kMyStock);
+    m_highest->setEnabled(n != kMyStock);
+    m_results->clear();
+
+    QString targetError;
+    const std::optional<double> target = m_target->text().trimmed().isEmpty()
+        ? std::nullopt
+        : readValue(m_target->text(), m_locale, &targetError);
+    QString stockError;
+    QString rangeError;
+    QList<double> stock;
+    if (n == kMyStock) {
+        static const QRegularExpression separators(u"[\\s、;；]+"_s);
+        const QStringList texts = m_stock->text().split(separators, Qt::SkipEmptyParts);
+        if (texts.isEmpty())
+            stockError = u"请输入您有的阻值，以空格分开"_s;
+        for (const QString &text : texts) {
+            if (const std::optional<double> value = readValue(text, m_locale, &stockError))
+                stock.append(*value);
+            else
+                break;
+        }
+    } else {
+        QString lowestError;
+        QString highestError;
+        const std::optional<double> lowest = readValue(m_lowest->text(), m_locale, &lowestError);
+        const std::optional<double> highest = readValue(m_highest->text(), m_locale, &highestError);
+        if (!lowest)
+            rangeError = u"下限："_s + lowestError;
+        else if (!highest)
+            rangeError = u"上限："_s + highestError;
+        else if (*lowest > *highest)
+            rangeError = u"下限大于上限"_s;
+        else if ((stock = seriesValues(n, *lowest, *highest)).isEmpty())
+            rangeError = u"此范围内没有 E%1 的阻值"_s.arg(n);
+    }
+    const auto show = [](QLabel *label, QWidget *field, const QString &error) {
+        label->setText(error);
+        field->setAccessibleDescription(error); // read with the field
+    };
+    show(m_targetError, m_target, targetError);
+    show(m_stockError, m_stock, stockError);
+    show(m_rangeError, m_lowest, rangeError);
+    if (!target || !stockError.isEmpty() || !rangeError.isEmpty())
+        return;
+
+    const std::optional<double> tolerance = seriesTolerance(n);
+    for (int count = 1; count <= m_count->value(); ++count) {
+        const QList<double> chosen = closestParallel(*target, stock, count);
+        QStringList texts;
+        ResistorSlots slots;
+        for (qsizetype i = 0; i < chosen.size(); ++i) {
+            texts << resistanceText(chosen[i], m_locale);
+            slots[std::size_t(i)] = {true, texts.last()};
+        }
+        // The value as 计算 shows it once the set is in the branches.
+        const CalcResult shown = calcParallel(slots, m_locale);
+        const double value = parallelResistance(chosen);
+        const QString range = tolerance ? rounded(value * (1 - *tolerance), m_locale) + u" – "_s
+                + rounded(value * (1 + *tolerance), m_locale) + u"Ω"_s
+                                        : u"—"_s;
+        auto *item = new QTreeWidgetItem(m_results,
+                                         {u"%1 个"_s.arg(count), texts.join(u" // "_s),
+                                          shown.ok() ? shown.display : shown.description(),
+                                          percent(value / *target - 1, m_locale), range});
+        item->setData(0, Qt::UserRole, texts);
+    }
+    m_results->setCurrentItem(m_results->topLevelItem(m_results->topLevelItemCount() - 1));
+}
+
+void StandardValuesDialog::choose(QTreeWidgetItem *row)
+{
+    if (!row)
+        return;
+    m_chosen = row->data(0, Qt::UserRole).toStringList();
+    accept();
+}
