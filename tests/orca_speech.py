@@ -157,6 +157,32 @@ class OrcaSpeech(Scenarios):
                    said(heard, r"^abc\.?( selected\.?)?$"))
         speech.settle()
 
+    def test_standard_values(self):
+        # F2: the dialog, its target field, a row of results read whole;
+        # Enter fills the set in.
+        speech = self.speech
+        heard = speech.after(key("F2"), r"选配标准电阻", r"目标阻值")
+        self.check("F2: the dialog and its target field are said", True,
+                   said(heard, r"选配标准电阻") and said(heard, r"目标阻值"))
+        speech.settle()
+        speech.after(lambda: xdotool("type", "3k"), r"k")
+        speech.settle()
+        for _ in range(4):  # the series, the range's two ends, the count
+            speech.after(key("Tab"), r".")
+            speech.settle()
+        heard = speech.all_after(key("Tab"), r"%")
+        self.check("Tab to the results: the best set is read with its values, value and "
+                   "deviation", True, said(heard, r"5 个") and said(heard, r"//")
+                   and said(heard, r"Ω") and said(heard, r"%"))
+        speech.settle()
+        heard = speech.after(key("Return"), r"^R2 text")
+        self.check("Enter fills the set in; the focus is back in the window", True,
+                   said(heard, r"^R2 text"))
+        speech.settle()
+        # Ctrl+Z: the branches as they were (R5's 150,000, read next).
+        key("ctrl+z")()
+        speech.settle()
+
     def test_word_moves_in_a_grouped_value(self):
         # Moving by word at the end of R5's 150,000 once hung the program.
         speech = self.speech

@@ -237,7 +237,10 @@ void TestStandardDialog::undoGivesTheSlotsBack()
     m_fixture.ui().Text1[0]->setFocus();
     QTest::keyClick(m_fixture.ui().Text1[0], Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(slotsNow() == before);
-    QVERIFY(m_fixture.ui().Text1[2]->isHidden()); // R3 switched out again
+    // R3 switched out again, and its box shows as it did: an open branch's
+    // box shows until the branch is first clicked.
+    QVERIFY(!m_fixture.ui().Check1[2]->isChecked());
+    QVERIFY(m_fixture.ui().Text1[2]->isVisible());
     // Once only: a second Ctrl+Z changes nothing more.
     QTest::keyClick(m_fixture.ui().Text1[0], Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(slotsNow() == before);

@@ -275,7 +275,10 @@ void f_Pralvix::useStandardSet(const QStringList &texts)
 {
     if (texts.isEmpty() || texts.size() > kSlotCount)
         return;
-    const ResistorSlots before = currentSlots();
+    std::array<bool, kSlotCount> shown{};
+    for (int i = 0; i < kSlotCount; ++i)
+        shown[i] = !m_ui.Text1[i]->isHidden();
+    const auto before = std::make_pair(currentSlots(), shown);
     m_fillingIn = true;
     for (int i = 0; i < kSlotCount; ++i) {
         const bool wanted = i < texts.size();
@@ -290,12 +293,16 @@ void f_Pralvix::useStandardSet(const QStringList &texts)
 
 void f_Pralvix::restoreSlots()
 {
-    const ResistorSlots before = *m_beforeStandardSet;
+    const auto [before, shown] = *m_beforeStandardSet;
     m_fillingIn = true;
     for (int i = 0; i < kSlotCount; ++i) {
         m_ui.Text1[i]->setText(before[i].text);
         if (m_ui.Check1[i]->isChecked() != before[i].connected)
             Label3_Click(i);
+        if (!shown[i])
+            hideValueBox(i);
+        else
+            m_ui.Text1[i]->show();
     }
     m_fillingIn = false;
     m_beforeStandardSet.reset();

@@ -91,7 +91,9 @@ private:
     Elements m_ui;
     ScaleWatcher *m_scaleWatcher = nullptr;
     QAction *m_standardValues = nullptr;
-    std::optional<ResistorSlots> m_beforeStandardSet; // what Ctrl+Z gives back
+    // What Ctrl+Z gives back: the slots, and which value boxes showed (an
+    // open branch's box shows until the branch is first clicked).
+    std::optional<std::pair<ResistorSlots, std::array<bool, kSlotCount>>> m_beforeStandardSet;
     bool m_fillingIn = false; // the slots change by a chosen set, not by the user
     float grabX = 0; // where a title-strip drag took hold, in twips; 0: no drag
     float grabY = 0;

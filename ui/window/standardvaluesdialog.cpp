@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <cmath>
@@ -113,6 +115,7 @@ StandardValuesDialog::StandardValuesDialog(const QString &target, const QLocale 
     m_results->setHeaderLabels({u"个数"_s, u"电阻"_s, u"并联值"_s, u"偏差"_s, u"容差范围"_s});
     m_results->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_results->setMinimumWidth(560);
+    m_results->installEventFilter(this);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     // Never disabled: Enter would then press 关闭 and lose what was typed.
@@ -231,6 +234,25 @@ void StandardValuesDialog::search()
         item->setData(0, Qt::UserRole, texts);
     }
     m_results->setCurrentItem(m_results->topLevelItem(m_results->topLevelItemCount() - 1));
+}
+
+bool StandardValuesDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // Tabbing into the results says the tree but not the row it is on (Orca
+    // 43 and Qt 6.4): the row becomes current again once the tree has taken
+    // the focus (Qt tells of that after this event), which a screen reader
+    // hears as the focus on the row.
+    if (watched == m_results && event->type() == QEvent::FocusIn) {
+        QTimer::singleShot(0, m_results, [tree = m_results] {
+            const QModelIndex current = tree->currentIndex();
+            if (!tree->hasFocus() || !current.isValid())
+                return;
+            QItemSelectionModel *selection = tree->selectionModel();
+            selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+            selection->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+        });
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void StandardValuesDialog::choose(QTreeWidgetItem *row)

@@ -40,6 +40,9 @@ public:
     QSpinBox *countField() const { return m_count; }
     QTreeWidget *results() const { return m_results; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void search();
     void choose(QTreeWidgetItem *row);
