@@ -58,19 +58,19 @@ WEB_QT_LEFT_OUT=(
     pdf  # nothing is printed or written as PDF
     imageformat_bmp  # the pictures are compiled in as indexed images
     sha3-fast  # no hashing at all
-    # Widgets the window and its error box are not made of (line edits,
-    # labels, check boxes, push buttons, the dialog, its button box and
-    # grid layout), and what only they need:
-    itemviews  # no lists, trees or models shown (and the combo box with it)
+    # Widgets the window, its error box and the standard-value dialog are
+    # not made of (line edits, labels, check boxes, push buttons, a combo
+    # box, a spin box, a tree of results that scrolls, the dialogs, their
+    # button boxes and grid layouts), and what only they need:
     textedit  # the error box has no details text; every text is a label
-    scrollarea scrollbar slider dial  # nothing scrolls or slides
-    spinbox tabbar tabwidget stackedwidget splitter splashscreen lcdnumber progressbar
-    statusbar sizegrip rubberband commandlinkbutton radiobutton groupbox formlayout
+    dial  # nothing turns
+    tabbar tabwidget stackedwidget splitter splashscreen lcdnumber progressbar
+    statusbar sizegrip commandlinkbutton radiobutton groupbox formlayout
     keysequenceedit menubar undoview scroller effects
     # Gui and Core parts nothing calls:
     undocommand undostack undogroup  # the boxes keep their own undo
-    standarditemmodel filesystemmodel proxymodel sortfilterproxymodel identityproxymodel
-    transposeproxymodel concatenatetablesproxymodel stringlistmodel  # no item models
+    filesystemmodel proxymodel sortfilterproxymodel identityproxymodel
+    transposeproxymodel concatenatetablesproxymodel stringlistmodel  # only the combo box's model
     filesystemwatcher  # no file is watched
     movie picture image_heuristic_mask image_text  # no animations, recordings or image texts
     systemtrayicon whatsthis sessionmanager  # a page has none of them
