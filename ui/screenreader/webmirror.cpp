@@ -182,6 +182,8 @@ Qt::Key qtKey(const std::string &key)
         return Qt::Key_Return;
     if (key == "Escape")
         return Qt::Key_Escape;
+    if (key == "F2")
+        return Qt::Key_F2;
     if (key.size() == 1 && std::isalnum(static_cast<unsigned char>(key[0])))
         return Qt::Key(std::toupper(static_cast<unsigned char>(key[0])));
     return Qt::Key_unknown;
