@@ -35,6 +35,8 @@ Label *createLabel(QWidget *form, const layout::LabelSpec &spec)
         label->setAccessibleDescription(QString::fromUtf16(spec.description)); // what it does
     if (spec.autoSize)
         label->fitToCaption();
+    if (spec.reading >= 0)
+        label->setProperty(layout::kReadingProperty, spec.reading);
     return label;
 }
 
@@ -87,6 +89,8 @@ Elements buildForm(QWidget *form, qreal pictureScale)
         area->setObjectName(QStringLiteral("Label3(%1)").arg(i));
         area->setAccessibleName(layout::slotName(i));
         area->setGeometry(twips::toPixels(QRectF(layout::clickAreaRect(i))));
+        area->setProperty(layout::kReadingProperty,
+                          layout::kClickAreaReading + layout::kSlotReadingStep * i);
         ui.Label3[i] = area;
         ui.Line1[i]
             = createStroke(form, QStringLiteral("Line1(%1)").arg(i), layout::crossStroke1(i));
@@ -109,6 +113,8 @@ Elements buildForm(QWidget *form, qreal pictureScale)
         box->setAccessibleName(layout::slotName(i));
         box->setText(QString::fromUtf16(layout::kSlotSpecs[i].text));
         box->setCursorPosition(0);
+        box->setProperty(layout::kReadingProperty,
+                         layout::kValueBox.reading + layout::kSlotReadingStep * i);
         ui.Text1[i] = box;
 
         auto *flag = new QCheckBox(form);
@@ -122,6 +128,7 @@ Elements buildForm(QWidget *form, qreal pictureScale)
     ui.Text2 = createTextBox(form, style, layout::kResultBox, layout::kResultBox.twips);
     ui.Text2->setObjectName(QStringLiteral("Text2"));
     ui.Text2->setAccessibleName(QStringLiteral("计算结果"));
+    ui.Text2->setProperty(layout::kReadingProperty, layout::kResultBox.reading);
     ui.Text2->hide();
     return ui;
 }

@@ -74,6 +74,9 @@ struct LabelSpec
     const char16_t *description = nullptr; // what it does, for screen readers
     const char16_t *page = nullptr; // the page a click opens
     int stack = 0; // place in the stacking order, 0 on top
+    // Place in the reading order, as a sighted user reads the window (a
+    // screen reader's order, which Tab follows); -1: read where it lies.
+    int reading = -1;
 };
 
 struct ShapeSpec
@@ -93,6 +96,7 @@ struct TextBoxSpec
     FontSpec font;
     Qt::Alignment alignment;
     int maxLength; // characters
+    int reading; // place in the reading order (a value box: R1's)
 };
 
 namespace colours {
@@ -118,63 +122,63 @@ inline constexpr int kPictureStack = 21;
 inline constexpr std::array kLabels = std::to_array<LabelSpec>({
     {.element = &Elements::Label15, .name = "Label15", .twips = QRect(360, 6840, 960, 330),
      .caption = u"其他软件", .background = colours::kLavender, .font = kSong105,
-     .centred = true, .autoSize = true, .stack = 0},
+     .centred = true, .autoSize = true, .stack = 0, .reading = 22},
     {.element = &Elements::Label14, .name = "Label14", .twips = QRect(4200, 6840, 1260, 330),
      .caption = u"《Quellit》", .textColour = colours::kBlue, .background = colours::kPink,
      .font = kSong105Underlined, .centred = true, .autoSize = true, .kind = Label::Kind::Link,
      .framed = true, .status = u"访问华军软件园:", .appendCaption = true, .turnsRed = true,
-     .description = u"访问华军软件园:《Quellit》", .page = authorinfo::quellitPage, .stack = 1},
+     .description = u"访问华军软件园:《Quellit》", .page = authorinfo::quellitPage, .stack = 1, .reading = 24},
     {.element = &Elements::Label8, .name = "Label8", .twips = QRect(1440, 6840, 2640, 330),
      .caption = u"《Morvane》", .textColour = colours::kBlue, .background = colours::kPink,
      .font = kSong105Underlined, .centred = true, .autoSize = true, .kind = Label::Kind::Link,
      .framed = true, .status = u"访问华军软件园:", .appendCaption = true, .turnsRed = true,
-     .description = u"访问华军软件园:《Morvane》", .page = authorinfo::morvanePage, .stack = 2},
+     .description = u"访问华军软件园:《Morvane》", .page = authorinfo::morvanePage, .stack = 2, .reading = 23},
     {.element = &Elements::Label1, .name = "Label1", .twips = QRect(4905, 105, 300, 300),
      .caption = u"+", .textColour = colours::kMagenta, .font = {Face::Hei, 14.25, true},
-     .kind = Label::Kind::Button, .description = u"卷起或展开窗口", .stack = 3},
+     .kind = Label::Kind::Button, .description = u"卷起或展开窗口", .stack = 3, .reading = 2},
     {.element = &Elements::lblinfo, .name = "lblinfo", .twips = QRect(360, 5280, 4980, 300),
      .caption = u"状态：", .textColour = colours::kMagenta, .font = kSong105,
-     .kind = Label::Kind::Status, .stack = 7},
+     .kind = Label::Kind::Status, .stack = 7, .reading = 17},
     {.element = &Elements::Label11, .name = "Label11", .twips = QRect(4200, 5760, 1215, 375),
      .caption = u"关闭", .textColour = colours::kBlue, .background = colours::kPink,
      .font = {Face::Song, 15, false, true}, .centred = true, .kind = Label::Kind::Button,
      .framed = true, .status = u"关闭程序    ", .turnsRed = true, .handPointer = true,
-     .description = u"关闭程序", .stack = 9},
+     .description = u"关闭程序", .stack = 9, .reading = 25},
     {.element = &Elements::CAL, .name = "CAL", .twips = QRect(3480, 3480, 1575, 255),
      .caption = u"计算", .textColour = colours::kBlue, .font = {Face::Song, 12, false, true},
      .centred = true, .kind = Label::Kind::Button,
      .framed = true, .status = u"计算选中的电阻并联后的阻值", .turnsRed = true, .handPointer = true,
-     .description = u"计算选中的电阻并联后的阻值", .stack = 10},
+     .description = u"计算选中的电阻并联后的阻值", .stack = 10, .reading = 16},
     {.element = &Elements::Label10, .name = "Label10", .twips = QRect(5265, 105, 300, 300),
      .caption = u"x", .textColour = colours::kMagenta, .font = {Face::Song, 14.25, true},
      .kind = Label::Kind::Button, .framed = true, .handPointer = true,
-     .description = u"关闭程序", .stack = 11},
+     .description = u"关闭程序", .stack = 11, .reading = 3},
     {.element = &Elements::Label9, .name = "Label9", .twips = QRect(4545, 105, 300, 300),
      .caption = u"-", .textColour = colours::kMagenta, .font = {Face::Hei, 14.25, true},
      .kind = Label::Kind::Button, .framed = true, .handPointer = true,
-     .description = u"最小化窗口", .stack = 12},
+     .description = u"最小化窗口", .stack = 12, .reading = 1},
     {.element = &Elements::Label7, .name = "Label7", .twips = QRect(360, 6480, 1365, 210),
      .caption = authorinfo::messagingLine, .background = colours::kGrey, .font = kSong105,
-     .autoSize = true, .stack = 14},
+     .autoSize = true, .stack = 14, .reading = 21},
     {.element = &Elements::Label6, .name = "Label6", .twips = QRect(360, 6120, 2310, 210),
      .caption = authorinfo::emailLine, .textColour = colours::kBlue,
      .background = colours::kGrey, .font = kSong105Underlined, .autoSize = true,
      .framed = true, .status = u"发邮件给作者", .turnsRed = true, .handPointer = true,
-     .stack = 15},
+     .stack = 15, .reading = 20},
     {.element = &Elements::Label5, .name = "Label5", .twips = QRect(360, 5880, 2310, 210),
      .caption = u"在QQ空间留下您的意见。", .textColour = colours::kBlue, .background = colours::kGrey,
      .font = kSong105Underlined, .autoSize = true, .kind = Label::Kind::Link,
      .framed = true, .status = u"访问作者主页    ", .turnsRed = true, .handPointer = true,
-     .description = u"访问作者主页", .page = authorinfo::commentsPage, .stack = 16},
+     .description = u"访问作者主页", .page = authorinfo::commentsPage, .stack = 16, .reading = 19},
     {.element = &Elements::Label4, .name = "Label4", .twips = QRect(360, 5640, 3885, 210),
      .caption = authorinfo::creditLine, .background = colours::kGrey, .font = kSong105,
-     .autoSize = true, .stack = 17},
+     .autoSize = true, .stack = 17, .reading = 18},
     {.element = &Elements::Label2, .name = "Label2", .twips = QRect(2880, 840, 2445, 930),
      .caption = u"10//100", .textColour = 0x0000C0, .font = {Face::Song, 12}, .wordWrap = true,
-     .stack = 19},
+     .stack = 19, .reading = 14},
     {.element = &Elements::Label12, .name = "Label12", .twips = QRect(0, 120, 5790, 315),
      .textColour = 0xC000C0, .background = colours::kLavender, .font = {Face::Song, 10.5, true},
-     .stack = 22},
+     .stack = 22, .reading = 0},
 });
 
 inline constexpr std::array kShapes = std::to_array<ShapeSpec>({
@@ -206,23 +210,31 @@ inline constexpr SlotSpec kSlotSpecs[kSlotCount] = {
 inline constexpr int kSlotPitch = 840;
 // The CJK faces' leading is taller than a value box: its text sits on the
 // bottom so the underline stays inside.
-inline constexpr TextBoxSpec kValueBox{QRect(1320, 1320, 1215, 270),
-                                       0x0000FF,
-                                       {Face::Song, 10.5, false, true},
-                                       Qt::AlignLeft | Qt::AlignBottom,
-                                       12};
+// R1's box is read after R1's branch, R2's branch next.
+inline constexpr TextBoxSpec kValueBox{.twips = QRect(1320, 1320, 1215, 270),
+                                       .textColour = 0x0000FF,
+                                       .font = {Face::Song, 10.5, false, true},
+                                       .alignment = Qt::AlignLeft | Qt::AlignBottom,
+                                       .maxLength = 12,
+                                       .reading = 5};
 inline constexpr QRect kCheckBox(960, 1320, 1455, 255);
 inline constexpr QRect kClickArea(840, 960, 1455, 300);
+inline constexpr int kClickAreaReading = 4; // R1's branch, after the title strip
+inline constexpr int kSlotReadingStep = 2; // each slot's branch, then its box
+// The reading place travels with each element, under this property's name.
+inline constexpr char kReadingProperty[] = "pralvixReading";
 inline constexpr double kCrossLeft = 960;
 inline constexpr double kCrossRight = 1200;
 inline constexpr double kCrossSize = 240;
 inline constexpr int kCrossPenWidth = 2; // pixels, set at start-up
 inline constexpr QRgb kCrossColour = 0xFF0000;
-inline constexpr TextBoxSpec kResultBox{QRect(2880, 3480, 2175, 405),
-                                        std::nullopt,
-                                        {Face::Song, 12, true, false},
-                                        Qt::AlignCenter,
-                                        32767};
+// The result is read after the formula, before 计算.
+inline constexpr TextBoxSpec kResultBox{.twips = QRect(2880, 3480, 2175, 405),
+                                        .textColour = std::nullopt,
+                                        .font = {Face::Song, 12, true, false},
+                                        .alignment = Qt::AlignCenter,
+                                        .maxLength = 32767,
+                                        .reading = 15};
 
 QRect valueBoxRect(int slot);
 QRect checkBoxRect(int slot);
