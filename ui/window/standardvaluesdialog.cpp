@@ -170,10 +170,11 @@ void StandardValuesDialog::search()
     m_highest->setEnabled(n != kMyStock);
     m_results->clear();
 
+    // No target yet: nothing to say, nothing to show.
     QString targetError;
-    const std::optional<double> target = m_target->text().trimmed().isEmpty()
-        ? std::nullopt
-        : readValue(m_target->text(), m_locale, &targetError);
+    const bool asked = !m_target->text().trimmed().isEmpty();
+    const double target
+        = asked ? readValue(m_target->text(), m_locale, &targetError).value_or(0.0) : 0.0;
     QString stockError;
     QString rangeError;
     QList<double> stock;
@@ -209,12 +210,12 @@ void StandardValuesDialog::search()
     show(m_targetError, m_target, targetError);
     show(m_stockError, m_stock, stockError);
     show(m_rangeError, m_lowest, rangeError);
-    if (!target || !stockError.isEmpty() || !rangeError.isEmpty())
+    if (!(target > 0.0) || !stockError.isEmpty() || !rangeError.isEmpty())
         return;
 
     const std::optional<double> tolerance = seriesTolerance(n);
     for (int count = 1; count <= m_count->value(); ++count) {
-        const QList<double> chosen = closestParallel(*target, stock, count);
+        const QList<double> chosen = closestParallel(target, stock, count);
         QStringList texts;
         ResistorSlots slots;
         for (qsizetype i = 0; i < chosen.size(); ++i) {
@@ -230,7 +231,7 @@ void StandardValuesDialog::search()
         auto *item = new QTreeWidgetItem(m_results,
                                          {u"%1 个"_s.arg(count), texts.join(u" // "_s),
                                           shown.ok() ? shown.display : shown.description(),
-                                          percent(value / *target - 1, m_locale), range});
+                                          percent(value / target - 1, m_locale), range});
         item->setData(0, Qt::UserRole, texts);
     }
     m_results->setCurrentItem(m_results->topLevelItem(m_results->topLevelItemCount() - 1));
