@@ -209,7 +209,8 @@ globalThis.pralvixPage = (() => {
         Object.assign(node.style, { left: `${x}px`, top: `${y}px`, width: `${w}px`, height: `${h}px` });
     };
     // The desktop's keys that a browser's element does not handle itself:
-    // Enter in a box computes, Escape closes a box, Alt+1 ... Alt+5 switch.
+    // Enter in a box computes, Escape closes a box, Alt+1 ... Alt+5 switch,
+    // F2 opens 选配标准电阻.
     const keyFor = (event, role) => {
         if (event.ctrlKey || event.metaKey || event.isComposing)
             return null;
@@ -217,7 +218,7 @@ globalThis.pralvixPage = (() => {
             return /^Digit[0-9]$/.test(event.code) ? event.code.slice(5) : null;
         if (event.key === 'Enter' && (role === 'textbox' || role === 'box'))
             return 'Enter';
-        return event.key === 'Escape' ? 'Escape' : null;
+        return event.key === 'Escape' || event.key === 'F2' ? event.key : null;
     };
     const make = item => {
         const node = document.createElement(roleTags[item.role]);
