@@ -12,7 +12,9 @@ WebAssembly gets a reason.
 usage: web.py SITE DESKTOP_PROGRAM CHROMIUM   (under Xvfb, for the desktop one)
 """
 import io
+import json
 import os
+import re
 import shutil
 import sys
 import tarfile
@@ -22,11 +24,18 @@ import urllib.request
 
 from desktop import CAPTION_START
 from devtools import PROBE, Chromium, Server
-from in_page import CANVAS_PIXELS, KEPT, KEYBOARD, PLACES, against_desktop, at, close_page, \
-    copied_result, page_through, retype, settled, start, stray_pixels, tree, whole_on
+from in_page import CANVAS_PIXELS, KEPT, KEYBOARD, PLACES, against_desktop, at, choose_series, \
+    close_page, copied_result, open_standard_values, page_through, retype, settled, start, \
+    stray_pixels, tree, whole_on, write_mirrored
 from scenario import Scenarios, main
 
 SITE, DESKTOP, CHROMIUM = sys.argv[1:4]
+# The mirror's value boxes and branches: [[value, switched in], ...].
+BRANCHES = """[1, 2, 3, 4, 5].map(n => [pralvixProbe.mirrored(`R${n}`, 'textbox')?.value
+    ?? [...document.querySelectorAll('#mirror [data-role=textbox]')].find(
+        e => e.getAttribute('aria-label').startsWith(`R${n}（`))?.value,
+    pralvixProbe.mirrored(`R${n}`, 'checkbox')?.checked])"""
+ROWS = "[...document.querySelectorAll('#mirror [role=listbox] [role=option]')].map(o => o.textContent)"
 CAPTION = CAPTION_START + '(完全免费软件)'
 server = None
 
@@ -177,6 +186,59 @@ class InADesktopPage(Scenarios):
         browser.key('Enter', 'Enter', 13, text='\r')
         self.check('Enter closes it', True,
                    browser.wait_for('pralvixProbe.windows().length === 1', timeout=10))
+
+    def test_standard_values(self):
+        # 选配标准电阻 as a screen reader user works it in the page: F2 in a
+        # value box; the target written, E192 chosen, the rows read as a
+        # list; the last one taken with End and Enter fills the branches,
+        # and 计算 then shows its value; Ctrl+Z gives the branches back.
+        browser = self.browser
+        before = browser.evaluate(BRANCHES)
+        self.check('F2 opens the dialog, a dialog to a screen reader', True,
+                   open_standard_values(browser))
+        write_mirrored(browser, '目标阻值(T)：', '3k')
+        e24 = browser.wait_for(f'(rows => rows.length === 5 && rows)({ROWS})', 10)
+        choose_series(browser, 'E192')
+        rows = browser.wait_for(f'(rows => rows.length === 5 && rows[4].startsWith("5 个")'
+                                f' && JSON.stringify(rows) !== {json.dumps(json.dumps(e24))}'
+                                f' && rows)({ROWS})', 10)
+        self.check('five rows, each read whole: count, set, value, deviation, range', True,
+                   bool(rows) and all(re.fullmatch(r'\d 个，电阻 \S.*，并联值 \S+Ω，偏差 \S+%，'
+                                                   r'容差范围 .+', row) for row in rows))
+        nodes = tree(browser)
+        found = {(role, name) for role, name, _, _ in nodes}
+        self.check('its series, count and results are a combo box, a spin button and a list box',
+                   {('combobox', '标准系列(S)：'), ('spinbutton', '最多个数(N)：'),
+                    ('listbox', '最接近的组合')},
+                   found & {('combobox', '标准系列(S)：'), ('spinbutton', '最多个数(N)：'),
+                            ('listbox', '最接近的组合')})
+        self.check('the window behind is out of reach while it is open', False,
+                   any(role == 'textbox' and name == 'R1' for role, name, _, _ in nodes))
+        listbox = "document.querySelector('#mirror [role=listbox]')"
+        current = f"{listbox}.getAttribute('aria-activedescendant')?.slice(-2)"
+        browser.evaluate(f'{listbox}.focus()')
+        browser.key('Home', 'Home', 36)
+        self.check('Home makes the first row current', True,
+                   browser.wait_for(f"{current} === '-0'", 10))
+        for _ in range(3):
+            browser.key('ArrowDown', 'ArrowDown', 40)
+        self.check('Down three times: the fourth row', True,
+                   browser.wait_for(f"{current} === '-3'", 10))
+        browser.key('Enter', 'Enter', 13, text='\r')
+        self.check('Enter takes it: the dialog closes', True,
+                   bool(browser.wait_for("!document.querySelector('#mirror [role=dialog]')", 10)))
+        chosen = re.match(r'4 个，电阻 (.*?)，并联值 (\S+)，', rows[3]) if rows else None
+        values = chosen.group(1).split(' // ') if chosen else []
+        self.check('its four values fill R1 to R4, switched in; R5 keeps its value, switched out',
+                   [*([value, True] for value in values), [before[4][0], False]],
+                   browser.evaluate(BRANCHES))
+        browser.evaluate('pralvixProbe.mirrored("计算").click()')
+        self.check('计算 shows the value the row showed', chosen and chosen.group(2),
+                   browser.wait_for('pralvixProbe.mirrored("计算结果", "textbox")?.value', 10))
+        browser.evaluate("pralvixProbe.mirrored('R1', 'textbox').focus()")
+        browser.key('z', 'KeyZ', 90, modifiers=2)
+        self.check('Ctrl+Z in R1 gives the branches back as they were', before,
+                   settled(browser, BRANCHES, timeout=10))
 
     def test_link_opens_a_new_page(self):
         # (Whose load fails here, on a closed network.)

@@ -198,13 +198,17 @@ globalThis.pralvixPage = (() => {
     // Qt's, and nothing of Qt's own can take the focus, so that a screen
     // reader never lands in elements it cannot name.
     const mirrored = new Map(); // id -> element
+    const typed = new WeakSet(); // boxes typed in since the program last wrote them
     let inMirror = true;
     let shownWindows = [];
     let ready = false;
     let loadedAt = document.readyState === 'complete' ? performance.now() : null;
     window.addEventListener('load', () => { loadedAt = performance.now(); }, { once: true });
     const roleTags = { textbox: 'input', button: 'button', checkbox: 'input', link: 'a',
-                       status: 'div', text: 'div' };
+                       status: 'div', text: 'div', combobox: 'select', spinbox: 'input',
+                       list: 'div' };
+    // Controls named by their label, not by what they hold.
+    const labelled = new Set(['textbox', 'checkbox', 'status', 'combobox', 'spinbox', 'list']);
     const place = (node, [x, y, w, h]) => {
         Object.assign(node.style, { left: `${x}px`, top: `${y}px`, width: `${w}px`, height: `${h}px` });
     };
@@ -216,7 +220,7 @@ globalThis.pralvixPage = (() => {
             return null;
         if (event.altKey) // by the key's place: Option+1 on a Mac types "¡"
             return /^Digit[0-9]$/.test(event.code) ? event.code.slice(5) : null;
-        if (event.key === 'Enter' && (role === 'textbox' || role === 'box'))
+        if (event.key === 'Enter' && ['textbox', 'spinbox', 'list', 'box'].includes(role))
             return 'Enter';
         return event.key === 'Escape' || event.key === 'F2' ? event.key : null;
     };
@@ -227,6 +231,15 @@ globalThis.pralvixPage = (() => {
         const id = item.id;
         node.addEventListener('focus', () => program?.mirrorFocus(id));
         node.addEventListener('keydown', event => {
+            // Ctrl+Z in a box the user has not typed in since the program
+            // wrote it is the program's: it gives back the branches a choice
+            // of 选配标准电阻 replaced. After typing, it is the browser's.
+            if (item.role === 'textbox' && (event.ctrlKey || event.metaKey) && !event.altKey
+                && !event.shiftKey && event.code === 'KeyZ' && !typed.has(node)) {
+                event.preventDefault();
+                program?.mirrorKey('Undo', false, false);
+                return;
+            }
             const key = keyFor(event, item.role);
             if (!key)
                 return;
@@ -239,11 +252,58 @@ globalThis.pralvixPage = (() => {
             node.autocomplete = 'off';
             node.spellcheck = false;
             node.addEventListener('input', () => {
+                typed.add(node);
                 const kept = program?.mirrorWrite(id, node.value);
                 if (typeof kept === 'string' && kept !== node.value)
                     node.value = kept;
             });
             break;
+        case 'spinbox':
+            // The program takes each number within its range; what it holds
+            // comes back once the user leaves the field.
+            node.type = 'number';
+            node.step = 1;
+            node.addEventListener('input', () => program?.mirrorWrite(id, node.value));
+            node.addEventListener('change', () => {
+                const kept = program?.mirrorWrite(id, node.value);
+                if (typeof kept === 'string' && kept !== node.value)
+                    node.value = kept;
+            });
+            break;
+        case 'combobox':
+            node.addEventListener('change', () => program?.mirrorChoose(id, node.selectedIndex));
+            break;
+        case 'list': {
+            // A list box whose current row the program keeps: the arrows
+            // move it there, and the page shows where it went. A tap
+            // makes a row current; Enter (or a double tap) takes it.
+            node.setAttribute('role', 'listbox');
+            const moves = { ArrowDown: 1, ArrowUp: -1, PageDown: 5, PageUp: -5 };
+            node.addEventListener('keydown', event => {
+                const count = node.childElementCount;
+                if (!count || event.altKey || event.ctrlKey || event.metaKey)
+                    return;
+                const current = Number(node.dataset.current);
+                const next = event.key === 'Home' ? 0 : event.key === 'End' ? count - 1
+                    : event.key in moves ? Math.min(count - 1, Math.max(0, current + moves[event.key]))
+                    : null;
+                if (next === null)
+                    return;
+                event.preventDefault();
+                node.dataset.current = next; // the next key goes on from there
+                program?.mirrorChoose(id, next);
+            });
+            const row = event => [...node.children].indexOf(event.target.closest('[role=option]'));
+            node.addEventListener('click', event => {
+                if (row(event) >= 0)
+                    program?.mirrorChoose(id, row(event));
+            });
+            node.addEventListener('dblclick', event => {
+                if (row(event) >= 0)
+                    program?.mirrorKey('Enter', false, false);
+            });
+            break;
+        }
         case 'checkbox':
             node.type = 'checkbox';
             node.addEventListener('change', () => program?.mirrorAct(id));
@@ -268,26 +328,65 @@ globalThis.pralvixPage = (() => {
     };
     const update = (node, item) => {
         // A status bar is read by its name (Orca's read-status-bar).
-        if (item.role === 'textbox' || item.role === 'checkbox' || item.role === 'status')
+        if (labelled.has(item.role))
             node.setAttribute('aria-label', item.name);
-        if (item.role !== 'textbox' && item.role !== 'checkbox' && node.textContent !== item.name)
+        if ((!labelled.has(item.role) || item.role === 'status') && node.textContent !== item.name)
             node.textContent = item.name;
         if (item.description)
             node.setAttribute('aria-description', item.description);
         else
             node.removeAttribute('aria-description');
         if (item.role === 'textbox') {
-            if (node.value !== item.value)
+            if (node.value !== item.value) {
                 node.value = item.value;
+                typed.delete(node);
+            }
             node.readOnly = !!item.readonly;
         }
         if (item.role === 'checkbox')
             node.checked = !!item.checked;
+        if (item.role === 'spinbox') {
+            Object.assign(node, { min: item.minimum, max: item.maximum });
+            if (document.activeElement !== node || !node.validity.valid)
+                node.value = item.value;
+        }
+        if (item.role === 'combobox' || item.role === 'list')
+            choices(node, item);
         if ('disabled' in node)
             node.disabled = !!item.disabled;
         if (item.role !== 'text' && item.role !== 'status')
             node.tabIndex = 0;
         place(node, item.place);
+    };
+    // A combo box's options, or a list's rows, as the program has them: the
+    // elements kept where their text is, the current one marked.
+    const choices = (node, item) => {
+        const list = item.role === 'list';
+        const rows = node.children;
+        while (rows.length > item.choices.length)
+            rows[rows.length - 1].remove();
+        item.choices.forEach((text, i) => {
+            let row = rows[i];
+            if (!row) {
+                row = document.createElement(list ? 'div' : 'option');
+                if (list) {
+                    row.setAttribute('role', 'option');
+                    row.id = `${node.id}-${i}`;
+                }
+                node.append(row);
+            }
+            if (row.textContent !== text)
+                row.textContent = text;
+            if (list)
+                row.setAttribute('aria-selected', String(i === item.current));
+        });
+        node.dataset.current = item.current;
+        if (!list)
+            node.selectedIndex = item.current;
+        else if (item.current >= 0)
+            node.setAttribute('aria-activedescendant', `${node.id}-${item.current}`);
+        else
+            node.removeAttribute('aria-activedescendant');
     };
     // Keeps node after previous in parent, moving it only when it is not.
     const order = (parent, node, previous) => {
@@ -347,15 +446,15 @@ globalThis.pralvixPage = (() => {
         for (const shown of shownWindows) {
             const group = mirrored.get(shown.id) ?? document.createElement('div');
             group.id = `mirrored-${shown.id}`;
-            group.setAttribute('role', shown.dialog ? 'alertdialog' : 'group');
-            if (shown.dialog) {
+            group.setAttribute('role', shown.alert ? 'alertdialog' : shown.dialog ? 'dialog' : 'group');
+            if (shown.dialog && !opened && !boxOpening)
+                group.setAttribute('aria-modal', 'true');
+            if (shown.alert) {
                 // A box is an alert, which a screen reader says by what it
                 // holds as it opens: its title, then its message. Modal once
                 // its button has the focus: Firefox takes what lies outside
                 // a modal box out of what a screen reader sees, and Orca,
                 // finding the control it was on gone, says only the button.
-                if (!opened && !boxOpening)
-                    group.setAttribute('aria-modal', 'true');
                 let title = group.querySelector(':scope > [data-role=title]');
                 if (!title) {
                     title = document.createElement('div');
@@ -378,7 +477,7 @@ globalThis.pralvixPage = (() => {
             // reader reads them in the order the group owns them: the
             // window's reading order. (No positive tabindex: the page's own
             // links then come after the window, and Tab leaves it.)
-            if (shown.dialog) {
+            if (shown.alert) {
                 // A box's button lies in an application of its own: a
                 // screen reader stays in the mode it was in (typing in a
                 // box) when the focus comes to it, instead of switching and
@@ -536,7 +635,7 @@ globalThis.pralvixPage = (() => {
     const tabInBox = event => {
         if (event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey)
             return;
-        const box = event.target.closest?.('#mirror [role=alertdialog]');
+        const box = event.target.closest?.('#mirror [role=alertdialog], #mirror [role=dialog]');
         if (!box)
             return;
         const controls = [...box.querySelectorAll('[tabindex="0"]')].filter(usable);

@@ -6,12 +6,15 @@
 #include "screenreader.h"
 #include "webpage.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -61,9 +64,60 @@ const char *pageRole(QAccessible::Role role)
         return "status";
     case QAccessible::StaticText:
         return "text";
+    case QAccessible::ComboBox:
+        return "combobox";
+    case QAccessible::SpinBox:
+        return "spinbox";
+    case QAccessible::List:
+    case QAccessible::Tree:
+    case QAccessible::Table:
+        return "list";
     default:
         return nullptr;
     }
+}
+
+// A combo box's choices, or an item view's rows, each read whole: a row's
+// first column, then each other column with its heading ("5 个，电阻 …，偏差
+// …"), as a screen reader on the desktop reads a row of a table. Which one is
+// current goes with them.
+void addChoices(QJsonObject &item, QObject *object)
+{
+    QJsonArray choices;
+    int current = -1;
+    if (auto *combo = qobject_cast<QComboBox *>(object)) {
+        for (int i = 0; i < combo->count(); ++i)
+            choices.append(combo->itemText(i));
+        current = combo->currentIndex();
+    } else if (auto *view = qobject_cast<QAbstractItemView *>(object); view && view->model()) {
+        const QAbstractItemModel *model = view->model();
+        const QModelIndex root = view->rootIndex();
+        for (int row = 0; row < model->rowCount(root); ++row) {
+            QString text = model->index(row, 0, root).data().toString();
+            for (int column = 1; column < model->columnCount(root); ++column) {
+                const QString cell = model->index(row, column, root).data().toString();
+                if (!cell.isEmpty())
+                    text += u"，"_s + model->headerData(column, Qt::Horizontal).toString() + u" "_s
+                        + cell;
+            }
+            choices.append(text);
+        }
+        current = view->currentIndex().isValid() ? view->currentIndex().row() : -1;
+    }
+    item.insert(u"choices"_s, choices);
+    item.insert(u"current"_s, current);
+}
+
+// What a control is called: a combo box by its label, where it has one, as
+// a browser names a select (Qt names it by its current choice).
+QString nameOf(QAccessibleInterface *control)
+{
+    if (control->role() == QAccessible::ComboBox) {
+        const auto labels = control->relations(QAccessible::Label);
+        if (!labels.isEmpty() && labels.first().first)
+            return labels.first().first->text(QAccessible::Name);
+    }
+    return control->text(QAccessible::Name);
 }
 
 // A rectangle in Qt's coordinates as CSS pixels of the page: the screen is
@@ -113,9 +167,17 @@ void collect(QAccessibleInterface *iface, const QRect &window, const QList<QWidg
             const QJsonArray place = onPage(child->rect(), screen);
             QJsonObject item{{u"id"_s, double(QAccessible::uniqueId(child))},
                              {u"role"_s, QLatin1StringView(role)},
-                             {u"name"_s, child->text(QAccessible::Name)},
+                             {u"name"_s, nameOf(child)},
                              {u"description"_s, child->text(QAccessible::Description)},
                              {u"place"_s, place}};
+            if (const QAccessibleValueInterface *range = child->valueInterface();
+                range && child->role() == QAccessible::SpinBox) {
+                item.insert(u"value"_s, range->currentValue().toInt());
+                item.insert(u"minimum"_s, range->minimumValue().toInt());
+                item.insert(u"maximum"_s, range->maximumValue().toInt());
+            }
+            if (!qstrcmp(role, "combobox") || !qstrcmp(role, "list"))
+                addChoices(item, child->object());
             if (child->role() == QAccessible::EditableText) {
                 item.insert(u"value"_s, child->text(QAccessible::Value));
                 item.insert(u"readonly"_s, bool(state.readOnly));
@@ -130,6 +192,10 @@ void collect(QAccessibleInterface *iface, const QRect &window, const QList<QWidg
                 tab >= 0)
                 item.insert(u"tab"_s, tab + 1);
             found.push_back({readingorder::rank(child->object()), place, item});
+            // What lies inside a combo box, a spin box or a list is in
+            // what the page has of it.
+            if (!qstrcmp(role, "combobox") || !qstrcmp(role, "spinbox") || !qstrcmp(role, "list"))
+                continue;
         }
         collect(child, window, chain, screen, found);
     }
@@ -199,8 +265,13 @@ EMSCRIPTEN_BINDINGS(pralvix_mirror)
         });
     emscripten::function("mirrorAct", &WebMirror::act);
     emscripten::function("mirrorFocus", &WebMirror::focus);
+    emscripten::function("mirrorChoose", &WebMirror::choose);
     emscripten::function(
         "mirrorKey", +[](const std::string &key, bool alt, bool shift) {
+            if (key == "Undo") {
+                WebMirror::key(Qt::Key_Z, Qt::ControlModifier);
+                return;
+            }
             WebMirror::key(qtKey(key),
                            (alt ? Qt::AltModifier : Qt::NoModifier)
                                | (shift ? Qt::ShiftModifier : Qt::NoModifier));
@@ -239,6 +310,17 @@ WebMirror::~WebMirror()
 QString WebMirror::write(unsigned id, const QString &text)
 {
     QAccessibleInterface *box = QAccessible::accessibleInterface(id);
+    if (box && box->role() == QAccessible::SpinBox && box->valueInterface()) {
+        // A number within the box's range, or nothing changes; what the
+        // box holds then goes back.
+        QAccessibleValueInterface *range = box->valueInterface();
+        bool number = false;
+        const int value = text.toInt(&number);
+        if (number && reachable(box) && !box->state().disabled
+            && value >= range->minimumValue().toInt() && value <= range->maximumValue().toInt())
+            range->setCurrentValue(value);
+        return QString::number(range->currentValue().toInt());
+    }
     if (!box || box->role() != QAccessible::EditableText)
         return {};
     if (!reachable(box))
@@ -256,6 +338,23 @@ void WebMirror::act(unsigned id)
         return;
     if (const QStringList names = actions->actionNames(); !names.isEmpty())
         actions->doAction(names.first());
+}
+
+void WebMirror::choose(unsigned id, int index)
+{
+    QWidget *widget = reachable(QAccessible::accessibleInterface(id));
+    if (!widget || !widget->isEnabled() || index < 0)
+        return;
+    if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        if (index < combo->count())
+            combo->setCurrentIndex(index);
+    } else if (auto *view = qobject_cast<QAbstractItemView *>(widget); view && view->model()) {
+        const QModelIndex row = view->model()->index(index, 0, view->rootIndex());
+        if (row.isValid()) {
+            view->setCurrentIndex(row);
+            view->scrollTo(row);
+        }
+    }
 }
 
 void WebMirror::focus(unsigned id)
@@ -344,6 +443,7 @@ void WebMirror::refresh()
         QJsonObject entry{{u"id"_s, double(QAccessible::uniqueId(iface))},
                           {u"name"_s, iface->text(QAccessible::Name)},
                           {u"dialog"_s, window != mainWindow},
+                          {u"alert"_s, qobject_cast<QMessageBox *>(window) != nullptr},
                           {u"blocked"_s, modal && modal != window},
                           {u"place"_s, onPage(iface->rect(), window->screen())},
                           {u"items"_s, inReadingOrder(std::move(found))}};

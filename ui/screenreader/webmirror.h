@@ -25,15 +25,17 @@ public:
     ~WebMirror() override;
 
     // What the page's elements ask for, by the id the mirror gave them: the
-    // box's text as the program took it (a text the box refuses leaves it as
-    // it was), and a control's press or switch.
+    // box's text (a spin box's number) as the program took it (a text the
+    // box refuses leaves it as it was), and a control's press or switch.
     static QString write(unsigned id, const QString &text);
     static void act(unsigned id);
+    // A choice of a combo box, or a row of a list made current, by its place.
+    static void choose(unsigned id, int index);
     // The page's focus came to a control: Qt's focus follows, where Tab
     // reaches that control on the desktop.
     static void focus(unsigned id);
     // A key the page's controls do not handle themselves (Enter in a box,
-    // Escape, Alt+1 ... Alt+5), as the desktop takes it.
+    // Escape, Alt+1 ... Alt+5, F2, Ctrl+Z), as the desktop takes it.
     static void key(Qt::Key key, Qt::KeyboardModifiers modifiers);
 
 protected:
