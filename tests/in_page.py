@@ -62,38 +62,6 @@ def retype(browser, text):
     browser.type_text(text)
 
 
-# Writes a text into a mirrored box as a screen reader does (its value, then
-# an input event): the box's value then, and how long the page took, in
-# milliseconds (what the program does with a typed key runs within it).
-WRITE = """((box, text) => { const begun = performance.now();
-    box.value = text;
-    box.dispatchEvent(new Event('input'));
-    return [box.value, performance.now() - begun]; })"""
-
-
-def write_mirrored(browser, name, text):
-    """Writes text into the mirrored box of that name: [value, milliseconds]."""
-    return browser.evaluate(f"({WRITE})(pralvixProbe.mirrored({name!r}, 'textbox'), {text!r})")
-
-
-def open_standard_values(browser):
-    """选配标准电阻 opened by F2 in R1, as a screen reader user opens it in
-    the page: whether the page shows it as a dialog, the window behind made
-    inert (a moment after the focus has gone into it)."""
-    browser.evaluate("pralvixProbe.mirrored('R1', 'textbox').focus()")
-    browser.key('F2', 'F2', 113)
-    return bool(browser.wait_for("document.querySelector('#mirror [role=dialog]')"
-                                 "?.getAttribute('aria-label') === '选配标准电阻'"
-                                 " && document.querySelector('#mirror [role=group]').inert", 10))
-
-
-def choose_series(browser, series):
-    """A series chosen in the dialog's combo box, as a screen reader does."""
-    browser.evaluate(f"""(box => {{
-        box.selectedIndex = [...box.options].findIndex(o => o.textContent === {series!r});
-        box.dispatchEvent(new Event('change')); }})(pralvixProbe.mirrored('标准系列(S)：', 'combobox'))""")
-
-
 def copied_result(browser, window):
     """The result box's text, as the user copies it: a click into it, select
     all, copy (the test's page may read the clipboard)."""

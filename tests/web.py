@@ -23,10 +23,9 @@ import time
 import urllib.request
 
 from desktop import CAPTION_START
-from devtools import PROBE, Chromium, Server
-from in_page import CANVAS_PIXELS, KEPT, KEYBOARD, PLACES, against_desktop, at, choose_series, \
-    close_page, copied_result, open_standard_values, page_through, retype, settled, start, \
-    stray_pixels, tree, whole_on, write_mirrored
+from devtools import PROBE, Chromium, Server, choose_series, open_standard_values, write_mirrored
+from in_page import CANVAS_PIXELS, KEPT, KEYBOARD, PLACES, against_desktop, at, close_page, \
+    copied_result, page_through, retype, settled, start, stray_pixels, tree, whole_on
 from scenario import Scenarios, main
 
 SITE, DESKTOP, CHROMIUM = sys.argv[1:4]

@@ -3,15 +3,15 @@
 # SPDX-FileCopyrightText: 2026 Pralvix Studio
 """The page as the accessibility audit a web developer runs finds it:
 axe-core (npm) over the whole page in a headless Chromium, once the program
-is ready and again with its error box open. Every violation fails, with its
-rule, its impact and where.
+is ready, with 选配标准电阻 open, and with its error box open. Every
+violation fails, with its rule, its impact and where.
 
 usage: web_axe.py SITE CHROMIUM AXE_JS
 """
 import json
 import sys
 
-from devtools import Server
+from devtools import Server, write_mirrored
 from engines import InChromium
 from scenario import Scenarios, main
 
@@ -47,6 +47,23 @@ class Audit(Scenarios):
 
     def test_ready(self):
         self.check("the ready page: no violation", [], self.audit())
+
+    def test_standard_values(self):
+        # 选配标准电阻 open over the window, with its answers, then closed.
+        browser = self.browser
+        r1 = "pralvixProbe.mirrored('R1', 'textbox')"
+        browser.evaluate(f"{r1}.focus(), {r1}.dispatchEvent(new KeyboardEvent('keydown', "
+                         "{ key: 'F2', code: 'F2', bubbles: true }))")
+        opened = browser.wait_for("document.querySelector('#mirror [role=group]').inert"
+                                  " && document.querySelector('#mirror [role=dialog]') && 1", 10)
+        self.check("F2 opens 选配标准电阻", 1, opened)
+        write_mirrored(browser, '目标阻值(T)：', '3k')
+        self.check("with its answers for 3k", 5, browser.wait_for(
+            "document.querySelectorAll('#mirror [role=dialog] [role=option]').length", 10))
+        self.check("the page with the dialog: no violation", [], self.audit())
+        browser.press("Escape")
+        self.check("Escape closes it", True,
+                   browser.wait_for("!document.querySelector('#mirror [role=dialog]')", 10))
 
     def test_error_box(self):
         browser = self.browser

@@ -265,6 +265,33 @@ class WebOrca(Scenarios):
         self.step(lambda: xdotool("type", "100"), r"0")
         self.step(key("Return"), r"Ω")
 
+    def test_standard_values(self):
+        # F2 in R2: the dialog and its target field; the best set read as
+        # the results' list is reached; Up the next best; Enter fills it in,
+        # back in R2; Ctrl+Z gives the branches back.
+        browser = self.browser
+        heard = self.step(key("F2"), r"选配标准电阻", r"目标阻值")
+        self.check("F2: the dialog and its target field are said", (True, True),
+                   (said(heard, r"选配标准电阻"), said(heard, r"目标阻值")))
+        self.step(key("ctrl+a"))
+        self.step(lambda: xdotool("type", "3k"), r"k")
+        start = len(self.speech.utterances())
+        reached, _ = self.tab_to("list 最接近的组合")
+        self.check("Tab reaches the results", "list 最接近的组合", reached)
+        self.check("where the best set is said whole: its count, values, value and deviation",
+                   True, said(self.speech.utterances()[start:], r"5 个.*电阻.*并联值.*偏差.*%"))
+        heard = self.step(key("Up"), r"4 个")
+        self.check("Up: the set of four is said", True,
+                   said(heard, r"4 个.*电阻 12k // 12k // 12k // 12k.*并联值"))
+        heard = self.step(key("Return"), box("R2"))
+        self.check("Enter fills it in: back in R2, which holds 12k", ("textbox R2", True),
+                   (self.focus(), said(heard, r"\b12k\b")))
+        self.step(key("ctrl+z"))
+        self.check("Ctrl+Z gives the branches back: R2 holds 100 again", "100",
+                   browser.evaluate("document.activeElement.value"))
+        heard = self.step(key("Return"), r"Ω")
+        self.check("and they compute what they did before: 9.09Ω", True, said(heard, r"9\.09Ω"))
+
     def test_roll_up_and_down(self):
         rolled, _ = self.tab_to("button +")
         self.check("Tab reaches \"+\"", "button +", rolled)

@@ -64,10 +64,11 @@ sed -n 's/^/    /; /^    \(window\|child\)/p' "$work/reader.out"
 check "a reader finds the window's children in reading order" yes \
     "$(grep -q '^PASS   : the window' "$work/reader.out" && echo yes || echo no)"
 
-# heard PATTERN FILE: waits up to ten seconds for a line of FILE to match.
+# heard PATTERN FILE [SEEN]: waits up to ten seconds for a line of FILE to
+# match, beyond the SEEN lines that matched before.
 heard() {
     for _ in $(seq 100); do
-        grep -aq "$1" "$2" && echo yes && return
+        [ "$(grep -ac "$1" "$2")" -gt "${3:-0}" ] && echo yes && return
         sleep 0.1
     done
     echo no
@@ -83,6 +84,22 @@ check "Enter: the result 9.09Ω goes out as a notification" yes \
 xdotool key alt+3
 check "Alt+3: \"R3 已接通\" goes out as a notification" yes \
     "$(heard 'UiaRaiseNotificationEvent.*L"R3 \\5df2\\63a5\\901a"' "$work/program.log")"
+
+# 选配标准电阻 by keyboard alone: F2, a target, Tab to the results (the
+# focus on the best set), Enter fills it in and the focus is back in R2.
+lines=$(wc -l <"$work/reader.out")
+xdotool key F2
+check "F2: the focus comes to the dialog's target field" yes \
+    "$(heard '^focus 50004 目标阻值' "$work/reader.out")"
+xdotool type 3k
+for _ in 1 2 3 4 5; do xdotool key Tab; done
+check "Tab to the results: the focus is on the best set, of five" yes \
+    "$(heard '^focus [0-9]* 5 个' "$work/reader.out")"
+seen=$(grep -ac '^focus 50004 R2[[:space:]]*$' "$work/reader.out")
+xdotool key Return
+check "Enter fills it in: the focus is back in R2" yes \
+    "$(heard '^focus 50004 R2[[:space:]]*$' "$work/reader.out" "$seen")"
+tail -n "+$((lines + 1))" "$work/reader.out" | sed -n 's/^/    /; /^    focus/p'
 
 # The reader's input closed, it closes the window and ends.
 kill "$keep_open"

@@ -449,13 +449,16 @@ globalThis.pralvixPage = (() => {
             group.setAttribute('role', shown.alert ? 'alertdialog' : shown.dialog ? 'dialog' : 'group');
             if (shown.dialog && !opened && !boxOpening)
                 group.setAttribute('aria-modal', 'true');
-            if (shown.alert) {
-                // A box is an alert, which a screen reader says by what it
-                // holds as it opens: its title, then its message. Modal once
-                // its button has the focus: Firefox takes what lies outside
-                // a modal box out of what a screen reader sees, and Orca,
-                // finding the control it was on gone, says only the button.
-                let title = group.querySelector(':scope > [data-role=title]');
+            // A box's title is its first text: a screen reader says a
+            // dialog it comes into by what it holds, and Orca leaves out
+            // the name unless it is there. A box that is an alert is said by
+            // its title, then its message, as it opens. Modal once its
+            // button has the focus: Firefox takes what lies outside a modal
+            // box out of what a screen reader sees, and Orca, finding the
+            // control it was on gone, says only the button.
+            let title = null;
+            if (shown.dialog) {
+                title = group.querySelector(':scope > [data-role=title]');
                 if (!title) {
                     title = document.createElement('div');
                     title.dataset.role = 'title';
@@ -464,8 +467,10 @@ globalThis.pralvixPage = (() => {
                 }
                 title.textContent = shown.name;
                 group.setAttribute('aria-labelledby', title.id);
-                group.setAttribute('aria-describedby', shown.items.filter(item => item.role === 'text')
-                    .map(item => `mirrored-${item.id}`).join(' '));
+                if (shown.alert)
+                    group.setAttribute('aria-describedby', shown.items
+                        .filter(item => item.role === 'text').map(item => `mirrored-${item.id}`)
+                        .join(' '));
                 group.removeAttribute('aria-label');
             } else {
                 group.setAttribute('aria-label', shown.name);
@@ -505,10 +510,11 @@ globalThis.pralvixPage = (() => {
                 continue;
             }
             const sequence = tabOrder(shown.items);
-            let last = null;
+            let last = title;
             for (const item of [...sequence, ...shown.items.filter(item => !sequence.includes(item))])
                 last = order(group, mirrorItem(item), last);
-            const owned = shown.items.map(item => `mirrored-${item.id}`).join(' ');
+            const owned = [...(title ? [title.id] : []),
+                           ...shown.items.map(item => `mirrored-${item.id}`)].join(' ');
             if (group.getAttribute('aria-owns') !== owned)
                 group.setAttribute('aria-owns', owned);
         }
@@ -638,7 +644,8 @@ globalThis.pralvixPage = (() => {
         const box = event.target.closest?.('#mirror [role=alertdialog], #mirror [role=dialog]');
         if (!box)
             return;
-        const controls = [...box.querySelectorAll('[tabindex="0"]')].filter(usable);
+        const controls = [...box.querySelectorAll('[tabindex="0"]')]
+            .filter(node => usable(node) && !node.disabled);
         const at = controls.indexOf(event.target);
         if (!controls.length)
             return;

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -159,6 +161,15 @@ StandardValuesDialog::StandardValuesDialog(const QString &target, const QLocale 
     connect(m_results, &QTreeWidget::itemActivated, this, &StandardValuesDialog::choose);
     connect(m_use, &QPushButton::clicked, this, [this] { choose(m_results->currentItem()); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    // One look on every platform, as the window's boxes have. (Windows'
+    // own style also makes a helper window for the results' look as they
+    // are first drawn, which Wine hands the keyboard focus to.)
+    QStyle *style = QStyleFactory::create(u"Fusion"_s);
+    style->setParent(this);
+    setStyle(style);
+    for (QWidget *child : findChildren<QWidget *>())
+        child->setStyle(style);
     search();
 }
 
