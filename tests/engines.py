@@ -25,8 +25,8 @@ import websocket  # Debian's python3-websocket
 from devtools import PROBE, Chromium, Driven, ProtocolError
 
 # W3C WebDriver's key values for the keys the test presses.
-KEYS = {'Enter': '\uE007', 'Tab': '\uE004', 'Escape': '\uE00C', 'Control': '\uE009',
-        'Shift': '\uE008'}
+KEYS = {'Enter': '\uE007', 'Tab': '\uE004', 'Escape': '\uE00C', 'F2': '\uE032',
+        'Control': '\uE009', 'Shift': '\uE008'}
 
 
 def _json_value(expression):
@@ -75,7 +75,8 @@ class InChromium(Chromium):
 
     def press(self, key, ctrl=False, shift=False):
         modifiers = (2 if ctrl else 0) | (8 if shift else 0)
-        named = {'Enter': ('Enter', 13, '\r'), 'Tab': ('Tab', 9, ''), 'Escape': ('Escape', 27, '')}
+        named = {'Enter': ('Enter', 13, '\r'), 'Tab': ('Tab', 9, ''),
+                 'Escape': ('Escape', 27, ''), 'F2': ('F2', 113, '')}
         if key in named:
             code, virtual_key, text = named[key]
             self.key(key, code, virtual_key, text='' if modifiers & 2 else text,

@@ -4,17 +4,19 @@
 """One visit to the web page, the same in every browser engine (Chromium,
 Firefox, WebKit): the window drawn whole and pixel for pixel as the desktop
 program draws it, the program downloaded once, a computation, a switch,
-typed values, Shift+Tab staying in the window, a re-fit when the page's size
-changes, and a start with the server gone after one visit.
+typed values, Shift+Tab staying in the window, 选配标准电阻 filling the
+branches, a re-fit when the page's size changes, and a start with the server
+gone after one visit.
 
 usage: web_engine.py ENGINE BROWSER SITE DESKTOP_PROGRAM   (under Xvfb)
 ENGINE is chromium, firefox or webkit; BROWSER is the engine's executable
 (chromium, firefox-esr, WebKitWebDriver).
 """
 import json
+import re
 import sys
 
-from devtools import Server
+from devtools import Server, write_mirrored
 from engines import InChromium, InFirefox, InWebKit
 from in_page import KEPT, PLACES, against_desktop, at
 from scenario import Scenarios, main
@@ -92,6 +94,31 @@ class AVisit(Scenarios):
             lambda: browser.press('a', ctrl=True),
             lambda: browser.type_text('47'),
             lambda: browser.press('Enter')))
+
+    def test_standard_values(self):
+        # F2 in a value box opens 选配标准电阻 over the window; a target
+        # written, Enter takes the best set: R1 ... R5 hold it, and 计算
+        # shows the value its row showed.
+        browser, window = self.browser, self.window
+        browser.click(*at(window, 'Text1(1)'))
+        browser.press('F2')
+        self.check('F2 opens the dialog, a window of its own', True, bool(browser.wait_for(
+            "pralvixProbe.windows().length === 2 && document.querySelector('#mirror [role=dialog]')"
+            " && 1", 10)))
+        write_mirrored(browser, '目标阻值(T)：', '3k')
+        best = browser.wait_for("document.querySelectorAll('#mirror [role=option]')[4]?.textContent",
+                                10)
+        chosen = re.match(r'5 个，电阻 (.*?)，并联值 (\S+)，', best or '')
+        self.check('its five rows, the best of five values last', True, bool(chosen))
+        browser.press('Enter')
+        self.check('Enter takes it, and the dialog closes', True,
+                   bool(browser.wait_for('pralvixProbe.windows().length === 1 && 1', 10)))
+        values = ("[1, 2, 3, 4, 5].map(n => pralvixProbe.mirrored(`R${n}`, 'textbox')?.value)")
+        wanted = chosen.group(1).split(' // ') if chosen else []
+        browser.wait_for(f'JSON.stringify({values}) === {json.dumps(json.dumps(wanted))}', 10)
+        self.check('R1 to R5 hold the set', wanted, browser.evaluate(values))
+        self.check('计算 shows the value its row showed', chosen and chosen.group(2),
+                   self.result_after(lambda: browser.click(*at(window, 'CAL'))))
 
     def test_refits_in_the_same_page(self):
         # A landscape phone's height: the window shrinks to fit, and grows
