@@ -10,18 +10,23 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -116,7 +121,23 @@ StandardValuesDialog::StandardValuesDialog(const QString &target, const QLocale 
     m_results->setAllColumnsShowFocus(true);
     m_results->setHeaderLabels({u"个数"_s, u"电阻"_s, u"并联值"_s, u"偏差"_s, u"容差范围"_s});
     m_results->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_results->setMinimumWidth(560);
+    // Room for the five rows of the widest answers a series gives, so that
+    // no scroll bar hides one: each column's widest text and a cell's
+    // margins, each row a line and its spacing.
+    const QFontMetrics metrics(font()); // the dialog's, which the tree takes
+    constexpr int kCellMargins = 20;
+    int width = 2 * m_results->frameWidth() + m_results->verticalScrollBar()->sizeHint().width();
+    for (const QString &widest : {u"5 个"_s, u"9.76M // 9.76M // 9.76M // 9.76M // 9.76M"_s,
+                                  u"999,999.00kΩ"_s, u"-0.00000008%"_s, u"9.95M – 10.05MΩ"_s})
+        width += metrics.horizontalAdvance(widest) + kCellMargins;
+    // On a narrow screen (a phone's page) the dialog stays on it, the
+    // results scrolled sideways and the messages in a narrower column.
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().width() : width + 200;
+    width = std::max(200, std::min(width, room - 40));
+    m_results->setMinimumSize(width,
+                              2 * m_results->frameWidth() + m_results->header()->sizeHint().height()
+                                  + 5 * (metrics.height() + 6));
     m_results->installEventFilter(this);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
@@ -151,7 +172,7 @@ StandardValuesDialog::StandardValuesDialog(const QString &target, const QLocale 
     grid->addWidget(m_results, 5, 0, 1, 3);
     grid->addWidget(buttons, 6, 0, 1, 3);
     grid->setColumnStretch(1, 1);
-    grid->setColumnMinimumWidth(2, 160);
+    grid->setColumnMinimumWidth(2, std::min(160, room / 5));
     m_use->setDefault(true); // once in the dialog, which only then knows of it
 
     for (QLineEdit *field : {m_target, m_stock, m_lowest, m_highest})
