@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #include "layouttables.h"
+#include "placement.h"
 #include "qttexts.h"
 #include "windowfixture.h"
 

@@ -8,7 +8,6 @@
 #include "screenreader.h"
 
 #include <QApplication>
-#include <QScreen>
 
 int main(int argc, char *argv[])
 {
@@ -28,10 +27,7 @@ int main(int argc, char *argv[])
     ScreenReaderSupport::installFactory(); // before any element has an interface
     f_Pralvix window;
     new ScreenReaderSupport(window);
-    platform::attach(&window, [&window] {
-        if (const QScreen *screen = window.screen())
-            window.move(startPosition(screen->availableGeometry(), window.size()));
-    });
+    platform::attach(&window);
     // Not show(): where the platform shows a top-level window full screen by
     // default (Qt for WebAssembly), the window would lose its designed size.
     window.showNormal();

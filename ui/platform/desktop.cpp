@@ -10,7 +10,7 @@ namespace platform {
 
 void prepare(const QSize &) { }
 
-void attach(QWidget *, std::function<void()>) { }
+void attach(QWidget *) { }
 
 void minimise(QWidget *window)
 {

@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #pragma once
 
-#include <functional>
-
 class QSize;
 class QWidget;
 
@@ -18,9 +16,9 @@ namespace platform {
 void prepare(const QSize &window);
 
 // Once the main window is made, before any other: in a page, the window
-// follows the page as it changes size (place puts it where it goes on the
-// changed page), and the page learns when the window has closed.
-void attach(QWidget *window, std::function<void()> place);
+// follows the page as it changes size, placed anew as at the start, and the
+// page learns when the window has closed.
+void attach(QWidget *window);
 
 // Minimises the window: to the task bar, or in a page, which has none, by
 // hiding it behind a button of the page's that brings it back.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #include "webpage.h"
+#include "placement.h"
 #include "platform.h"
 
 #include <QColor>
@@ -212,13 +213,13 @@ void scaleToFit(const QSize &window)
 // one leaves stray pixels at the edges of the change, and the window's
 // background colour stands behind its canvas, where the widgets' rounded
 // edges leave device pixels unpainted.
-void followPage(QWidget *window, std::function<void()> place)
+void followPage(QWidget *window)
 {
     new FunctionFilter(window, repaintWhole);
     backWithOwnColour(window);
     QScreen *screen = window->screen();
     const QSize designed = window->size();
-    auto refit = [window, screen, designed, place = std::move(place)] {
+    auto refit = [window, screen, designed] {
         // The page's room in CSS pixels, as Qt measured the screen element.
         const double wanted = fitted(screen->handle()->geometry().size(), designed);
         const double now = QHighDpiScaling::factor(screen);
@@ -236,7 +237,7 @@ void followPage(QWidget *window, std::function<void()> place)
                     QHighDpi::toNativeWindowGeometry(shown->geometry(), shown));
             }
         }
-        place();
+        placeAtStart(window);
         window->update();
     };
     if (!fitsPage)
@@ -275,10 +276,10 @@ void prepare(const QSize &window)
     loadFonts(); // before the window asks for its faces
 }
 
-void attach(QWidget *window, std::function<void()> place)
+void attach(QWidget *window)
 {
     watch(window);
-    followPage(window, std::move(place));
+    followPage(window);
 }
 
 void minimise(QWidget *window)

@@ -8,6 +8,7 @@
 #include "formbuilder.h"
 #include "layouttables.h"
 #include "pictures.h"
+#include "placement.h"
 #include "platform.h"
 #include "pralvixversion.h"
 #include "scalewatcher.h"
@@ -64,17 +65,7 @@ f_Pralvix::f_Pralvix(QWidget *parent)
     Form_Load();
     connect(m_scaleWatcher, &ScaleWatcher::scaleChanged, this, &f_Pralvix::applyPictureScale);
     qApp->installEventFilter(this); // a finger lifted anywhere in the window
-
-    // Where the window system places windows, it does.
-    if (const QScreen *screen = this->screen(); screen && !windowSystemPlacesWindows())
-        move(startPosition(screen->availableGeometry(), size()));
-}
-
-QPoint startPosition(const QRect &available, const QSize &window)
-{
-    QRect placed(QPoint(), window);
-    placed.moveCenter(available.center());
-    return {std::max(placed.left(), available.left()), std::max(placed.top(), available.top())};
+    placeAtStart(this);
 }
 
 void f_Pralvix::connectHandlers()

@@ -18,11 +18,6 @@
 class QAction;
 class ScaleWatcher;
 
-// Where a window of that size starts in a screen's free area: centred, but
-// never above or left of it, so that on a screen smaller than the window the
-// title strip, by which a frameless window is moved, stays within reach.
-QPoint startPosition(const QRect &available, const QSize &window);
-
 // The main window: a frameless form with a circuit drawing of five resistor
 // branches, their value boxes, the "计算" button, the formula and status lines
 // and a home-made title strip.
