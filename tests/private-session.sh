@@ -16,6 +16,15 @@ cleanup() {
         fusermount3 -u -z "$runtime/doc" 2>/dev/null || fusermount -u -z "$runtime/doc" 2>/dev/null \
             || umount -l "$runtime/doc" 2>/dev/null || true
     fi
+    # The accessibility bus that the session started outlives it: it goes
+    # too (found by its socket in this runtime folder, no one else's).
+    local cmdline pid
+    for cmdline in /proc/[0-9]*/cmdline; do
+        if tr '\0' ' ' <"$cmdline" 2>/dev/null | grep -qF -- "unix:path=$runtime/"; then
+            pid=${cmdline#/proc/}
+            kill "${pid%/cmdline}" 2>/dev/null || true
+        fi
+    done
     # What the test found stands, whatever is left here.
     rm -rf "$runtime" || echo "private-session.sh: could not remove $runtime" >&2
 }
