@@ -176,7 +176,8 @@ void collect(QAccessibleInterface *iface, const QRect &window, const QList<QWidg
                 item.insert(u"minimum"_s, range->minimumValue().toInt());
                 item.insert(u"maximum"_s, range->maximumValue().toInt());
             }
-            if (!qstrcmp(role, "combobox") || !qstrcmp(role, "list"))
+            const bool choosing = child->role() == QAccessible::ComboBox || !qstrcmp(role, "list");
+            if (choosing)
                 addChoices(item, child->object());
             if (child->role() == QAccessible::EditableText) {
                 item.insert(u"value"_s, child->text(QAccessible::Value));
@@ -194,7 +195,7 @@ void collect(QAccessibleInterface *iface, const QRect &window, const QList<QWidg
             found.push_back({readingorder::rank(child->object()), place, item});
             // What lies inside a combo box, a spin box or a list is in
             // what the page has of it.
-            if (!qstrcmp(role, "combobox") || !qstrcmp(role, "spinbox") || !qstrcmp(role, "list"))
+            if (choosing || child->role() == QAccessible::SpinBox)
                 continue;
         }
         collect(child, window, chain, screen, found);
