@@ -26,86 +26,28 @@ release_ready() {
     [ -f "$(release_dir "$1")/.pralvix-ready" ]
 }
 
-# The Debian mirror this machine's apt uses: never a name of our own. Of the
-# machine's apt sources (APT_ETC, /etc/apt by default), the first that
-# serves Debian's own archive: a Debian suite's main component, not the
-# security archive, signed by Debian's keyring where it names one. A
-# third-party repository or another distribution's archive is passed over. PRALVIX_DEBIAN_MIRROR overrides it.
+# The Debian mirror this machine's apt uses: never a name of our own. apt
+# reads its own sources, and each archive's Release file says whose it is:
+# the first that serves Debian's main (the security archive's label is
+# another). apt knows that only of archives it has fetched, so on a machine
+# that never ran apt-get update it finds none. PRALVIX_DEBIAN_MIRROR
+# overrides it.
 debian_mirror() {
     if [ -n "${PRALVIX_DEBIAN_MIRROR:-}" ]; then
         echo "${PRALVIX_DEBIAN_MIRROR%/}"
         return
     fi
-    local etc=${APT_ETC:-/etc/apt} file uri
-    uri=$(
-        for file in "$etc"/sources.list.d/*.sources; do
-            [ -f "$file" ] && { cat "$file"; echo; }
-        done | awk -v suites="$DEBIAN_SUITES" "$DEB822_MIRROR_AWK"
-    )
+    local uri
+    # shellcheck disable=SC2016 # apt's own $(FIELD)
+    uri=$(apt-get indextargets --format '$(REPO_URI)' 'Identifier: Packages' \
+        'Component: main' 'Origin: Debian' 'Label: Debian' | sed -n 1p)
     if [ -z "$uri" ]; then
-        uri=$(cat "$etc"/sources.list "$etc"/sources.list.d/*.list 2>/dev/null \
-            | awk -v suites="$DEBIAN_SUITES" "$ONE_LINE_MIRROR_AWK")
-    fi
-    if [ -z "$uri" ]; then
-        echo "No Debian mirror in the apt sources of $etc (a deb entry of a Debian suite with main);" \
+        echo "apt knows no Debian archive with main among its sources (after apt-get update);" \
             "set PRALVIX_DEBIAN_MIRROR to one." >&2
         return 1
     fi
     echo "${uri%/}"
 }
-
-# The suites of Debian's own archive, by codename and by class.
-DEBIAN_SUITES="buster bullseye bookworm trixie forky duke sid oldoldstable oldstable stable
-testing unstable"
-
-# awk over deb822 stanzas: the first URI of a "deb" stanza with a Debian suite
-# and main, outside the security archive.
-# shellcheck disable=SC2016 # awk's own $ fields
-DEB822_MIRROR_AWK='
-BEGIN { n = split(suites, s, /[ \n]+/); for (i = 1; i <= n; i++) debian[s[i]] = 1 }
-function has(list, word,   w, k, m) {
-    m = split(list, w, /[ \t]+/)
-    for (k = 1; k <= m; k++) if (w[k] == word) return 1
-    return 0
-}
-function debian_suite(list,   w, k, m) {
-    m = split(list, w, /[ \t]+/)
-    for (k = 1; k <= m; k++) if (w[k] in debian) return 1
-    return 0
-}
-function take(   u, k, m) {
-    debian_keyring = signed == "" || signed ~ /debian-archive-keyring/
-    if (has(types, "deb") && has(comps, "main") && debian_suite(suites_) && enabled != "no" && debian_keyring) {
-        m = split(uris, u, /[ \t]+/)
-        for (k = 1; k <= m; k++) if (u[k] ~ /:\/\// && u[k] !~ /security/) { print u[k]; found = 1; exit }
-    }
-    types = comps = suites_ = uris = enabled = signed = ""
-}
-/^[ \t]*$/ { take(); next }
-/^[ \t]*#/ { next }
-{
-    key = tolower($1); value = $0; sub(/^[^:]*:[ \t]*/, "", value)
-    if (key == "types:") types = value
-    else if (key == "uris:") uris = value
-    else if (key == "suites:") suites_ = value
-    else if (key == "components:") comps = value
-    else if (key == "enabled:") enabled = tolower(value)
-    else if (key == "signed-by:") signed = value
-}
-END { if (!found) take() }'
-
-# The same over one-line entries: deb [OPTIONS] URI SUITE COMPONENT...
-# shellcheck disable=SC2016
-ONE_LINE_MIRROR_AWK='
-BEGIN { n = split(suites, s, /[ \n]+/); for (i = 1; i <= n; i++) debian[s[i]] = 1 }
-$1 == "deb" {
-    line = $0; sub(/#.*/, "", line)
-    if (line ~ /signed-by=/ && line !~ /signed-by=[^] ]*debian-archive-keyring/) next
-    gsub(/\[[^]]*\]/, "", line)
-    m = split(line, w, /[ \t]+/)
-    if (m < 4 || !(w[3] in debian) || w[2] ~ /security/) next
-    for (k = 4; k <= m; k++) if (w[k] == "main") { print w[2]; exit }
-}'
 
 # The apt sources of a release. Unstable is rebuilt constantly, and a mirror
 # that lags can serve a Release file past its Valid-Until.
@@ -165,7 +107,7 @@ in_release() {
 make_release() {
     local suite=$1 dir mirror
     dir=$(release_dir "$suite")
-    mirror=$(debian_mirror)
+    mirror=$(debian_mirror 2>/dev/null) || { apt-get update -q && mirror=$(debian_mirror); }
     release_remove "$suite" # what an interrupted earlier try left
     echo "== $(release_name "$suite"): making a minimal system in $dir from $mirror"
     make_state_dir

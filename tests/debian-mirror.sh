@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Pralvix Studio
-# Which mirror the debootstrap systems are made from, for apt sources as
-# machines have them: one row a case, each a folder of sources and the mirror
-# expected ("none": a clear failure).
+# Which mirror the Debian systems are made from, for apt sources as machines
+# have them: one row a case, each a folder of sources, the archives apt has
+# fetched (what their Release files say), and the mirror expected ("none": a
+# clear failure).
 # Usage: debian-mirror.sh SOURCE_DIR
 set -euo pipefail
 # shellcheck source=scripts/common.sh
@@ -33,56 +34,80 @@ URIs: http://archive.ubuntu.com/ubuntu/
 Suites: noble noble-updates
 Components: main universe'
 
-# case NAME EXPECTED FILE=CONTENT...: the mirror chosen from those sources.
+# fetched URI SUITE ORIGIN LABEL: what apt keeps of an archive after apt-get
+# update, a Release file and the index of main.
+fetched() {
+    local lists=$1 base
+    base=$(printf '%s/dists/%s' "${2%/}" "$3" | sed 's|^[a-z]*://||; s|/|_|g')
+    printf 'Origin: %s\nLabel: %s\nCodename: %s\nComponents: main\nArchitectures: amd64\n' \
+        "$4" "$5" "$3" >"$lists/${base}_InRelease"
+    : >"$lists/${base}_main_binary-amd64_Packages"
+}
+
+# case_ NAME EXPECTED ENTRY...: the mirror chosen. An ENTRY is FILE=CONTENT
+# of the apt folder, or fetched=URI SUITE ORIGIN LABEL.
 case_() {
-    local name=$1 expected=$2 etc="$work/$1" entry actual
+    local name=$1 expected=$2 dir="$work/$1" entry actual
     shift 2
-    mkdir -p "$etc/sources.list.d"
+    mkdir -p "$dir/etc/sources.list.d" "$dir/etc/apt.conf.d" "$dir/lists/partial"
+    printf 'Dir::Etc "%s/etc"; Dir::State::Lists "%s/lists";\n' "$dir" "$dir" >"$dir/apt.conf"
+    printf 'APT::Architecture "amd64"; APT::Architectures { "amd64"; };\n' >>"$dir/apt.conf"
     for entry in "$@"; do
-        printf '%s\n' "${entry#*=}" >"$etc/${entry%%=*}"
+        case $entry in
+            fetched=*) # shellcheck disable=SC2086 # the fields, split
+                fetched "$dir/lists" ${entry#fetched=} ;;
+            *) printf '%s\n' "${entry#*=}" >"$dir/etc/${entry%%=*}" ;;
+        esac
     done
-    actual=$(APT_ETC=$etc debian_mirror 2>"$etc/said") || actual=none
-    if [ "$actual" = "$expected" ] && { [ "$actual" != none ] || grep -q PRALVIX_DEBIAN_MIRROR "$etc/said"; }; then
+    actual=$(APT_CONFIG=$dir/apt.conf debian_mirror 2>"$dir/said") || actual=none
+    if [ "$actual" = "$expected" ] && { [ "$actual" != none ] || grep -q PRALVIX_DEBIAN_MIRROR "$dir/said"; }; then
         passed=$((passed + 1))
         echo "PASS   : $name"
     else
         failed=$((failed + 1))
-        echo "FAIL!  : $name: expected '$expected', got '$actual' ($(cat "$etc/said"))"
+        echo "FAIL!  : $name: expected '$expected', got '$actual' ($(cat "$dir/said"))"
     fi
 }
+
+mirror='fetched=http://mirror.example/debian/ bookworm Debian Debian'
+updates='fetched=http://mirror.example/debian/ bookworm-updates Debian Debian'
+fetched_security='fetched=http://security.example/debian-security bookworm-security Debian Debian-Security'
+fetched_example='fetched=https://repo.example.com/apt bookworm Example Example'
+fetched_ubuntu='fetched=http://archive.ubuntu.com/ubuntu/ noble Ubuntu Ubuntu'
 
 case_ "Debian 12's own deb822 file" http://mirror.example/debian \
     "sources.list.d/debian.sources=$security
 
-$debian"
+$debian" "$mirror" "$updates" "$fetched_security"
 case_ "a third-party repository that sorts first" http://mirror.example/debian \
-    "sources.list.d/00-example.sources=$third_party" "sources.list.d/debian.sources=$debian"
+    "sources.list.d/00-example.sources=$third_party" "sources.list.d/debian.sources=$debian" \
+    "$fetched_example" "$mirror"
 case_ "a disabled stanza" none \
     "sources.list.d/debian.sources=$debian
-Enabled: no"
-case_ "Ubuntu's archive alone" none "sources.list.d/ubuntu.sources=$ubuntu"
-case_ "the security archive alone" none "sources.list.d/debian.sources=$security"
+Enabled: no" "$mirror"
+case_ "Ubuntu's archive alone" none "sources.list.d/ubuntu.sources=$ubuntu" "$fetched_ubuntu"
+case_ "the security archive alone" none "sources.list.d/debian.sources=$security" \
+    "$fetched_security"
 case_ "one-line sources.list" http://ftp.example.org/debian \
     "sources.list=deb http://security.example/debian-security trixie-security main
 deb [arch=amd64 signed-by=/usr/share/keyrings/example.gpg] https://repo.example.com/apt trixie main
 # deb http://commented.example/debian trixie main
-deb [arch=amd64] http://ftp.example.org/debian/ trixie main contrib"
+deb [arch=amd64] http://ftp.example.org/debian/ trixie main contrib" \
+    'fetched=http://security.example/debian-security trixie-security Debian Debian-Security' \
+    'fetched=https://repo.example.com/apt trixie Example Example' \
+    'fetched=http://commented.example/debian trixie Debian Debian' \
+    'fetched=http://ftp.example.org/debian/ trixie Debian Debian'
 case_ "two Debian stanzas: the first" http://mirror.example/debian \
     "sources.list.d/debian.sources=$debian
 
-${debian//mirror.example/second.example}"
-case_ "two Debian lines: the first" http://ftp.example.org/debian \
-    "sources.list=deb http://ftp.example.org/debian/ trixie main
-deb http://second.example.org/debian/ trixie main"
-case_ "a third-party suite without main that sorts first" http://mirror.example/debian \
-    "sources.list.d/00-example.sources=Types: deb
-URIs: https://repo.example.com/debian
-Suites: bookworm
-Components: contrib" "sources.list.d/debian.sources=$debian"
+${debian//mirror.example/second.example}" "$mirror" "${mirror//mirror.example/second.example}"
+case_ "a Debian archive apt never fetched" none "sources.list.d/debian.sources=$debian"
+case_ "a third-party archive that calls its suite bookworm" none \
+    "sources.list.d/00-example.sources=$third_party" "$fetched_example"
 case_ "no sources at all" none
 PRALVIX_DEBIAN_MIRROR=http://override.example/debian/ \
     case_ "PRALVIX_DEBIAN_MIRROR wins" http://override.example/debian \
-    "sources.list.d/ubuntu.sources=$ubuntu"
+    "sources.list.d/ubuntu.sources=$ubuntu" "$fetched_ubuntu"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
