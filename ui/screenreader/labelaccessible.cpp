@@ -59,8 +59,6 @@ QString LabelAccessible::text(QAccessible::Text t) const
     switch (t) {
     case QAccessible::Name:
         return label()->accessibleName().isEmpty() ? label()->text() : label()->accessibleName();
-    case QAccessible::Description:
-        return label()->description();
     default:
         return QAccessibleWidget::text(t);
     }

@@ -32,7 +32,7 @@ Label *createLabel(QWidget *form, const layout::LabelSpec &spec)
                         | (spec.wordWrap ? Qt::AlignTop : Qt::AlignVCenter));
     label->setTextFormat(Qt::PlainText);
     if (spec.description)
-        label->setDescription(QString::fromUtf16(spec.description));
+        label->setAccessibleDescription(QString::fromUtf16(spec.description)); // what it does
     if (spec.autoSize)
         label->fitToCaption();
     if (spec.reading >= 0)

@@ -30,10 +30,6 @@ public:
 
     Kind kind() const { return m_kind; }
 
-    // What it does, for screen readers (a button's or link's description).
-    QString description() const { return m_description; }
-    void setDescription(const QString &description) { m_description = description; }
-
     // A switch shows the state of this check box.
     QCheckBox *switchFlag() const { return m_flag; }
     void setSwitchFlag(QCheckBox *flag) { m_flag = flag; }
@@ -103,7 +99,6 @@ private:
 
     bool m_leftPressed = false;
     Kind m_kind = Kind::Text;
-    QString m_description;
     QCheckBox *m_flag = nullptr;
     mutable Measures m_measures; // of the caption and font last measured
 };
