@@ -11,8 +11,8 @@ WEB_PACKAGES=(emscripten nodejs ninja-build cmake dpkg-dev qt6-base-dev qt6-base
 
 # What the browser test and bench/run --web drive the page with.
 # shellcheck disable=SC2034
-WEB_TEST_PACKAGES=(chromium firefox-esr webkit2gtk-driver python3-websocket xvfb xauth xdotool
-    imagemagick npm)
+WEB_TEST_PACKAGES=(chromium chromium-driver firefox-esr webkit2gtk-driver python3-selenium xvfb
+    xauth xdotool imagemagick npm)
 
 # Debian's emscripten ships its libraries prebuilt and frozen; this is its
 # CMake toolchain.

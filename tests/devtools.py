@@ -1,30 +1,34 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Pralvix Studio
-"""A real headless Chromium driven through its DevTools protocol, and a local
-web server for the page: what the browser test and bench/run --web share."""
+"""A real Chromium, started by ChromeDriver and driven through Selenium, and a
+local web server for the page: what the browser test and bench/run --web
+share."""
 import collections
 import contextlib
 import functools
 import http.server
-import itertools
 import json
 import os
 import shutil
-import subprocess
 import tempfile
 import threading
 import time
 import urllib.parse
-import urllib.request
 
-import websocket  # Debian's python3-websocket
+from selenium import webdriver  # Debian's python3-selenium, with chromium-driver
+from selenium.common.exceptions import WebDriverException
+from selenium.webdriver.chrome.service import Service as ChromeService
 
-# Without the background-networking flags Chromium keeps trying hosts a
-# closed network refuses; as root it needs --no-sandbox.
-FLAGS = ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-         '--disable-background-networking', '--disable-component-update', '--disable-sync',
-         '--disable-default-apps', '--disable-extensions', '--mute-audio',
-         '--remote-debugging-port=0']
+
+def flags(headless=True):
+    """Chromium's flags for a test. Without the background-networking ones it
+    keeps trying hosts a closed network refuses; its sandbox goes off only
+    where it cannot start with it, as root."""
+    return [*(['--headless=new'] if headless else []),
+            *(['--no-sandbox'] if hasattr(os, 'geteuid') and os.geteuid() == 0 else []),
+            '--disable-gpu', '--disable-quic', '--no-first-run',
+            '--disable-background-networking', '--disable-component-update', '--disable-sync',
+            '--disable-default-apps', '--disable-extensions', '--mute-audio']
 
 
 # Looks into a page of the program: Qt puts its windows into a shadow root of the
@@ -144,77 +148,51 @@ class Driven:
 
 class Chromium(Driven):
     """One Chromium with one page, torn down by close(): headless, or in a
-    window of the X server (what a screen reader reads)."""
+    window of the X server (what a screen reader reads). Started by Debian's
+    ChromeDriver through Selenium; the page is driven with DevTools commands
+    (call()), which reach what WebDriver has no word for: touch, the
+    accessibility tree, the device's metrics."""
 
     def __init__(self, executable, width=800, height=700, extra_flags=(), headless=True,
-                 env=None, profile=None):
+                 env=None, profile=None, trace=()):
         # A profile given is the caller's, kept after close() for the next
-        # browser (a returning visitor); its last browser's port is stale.
+        # browser (a returning visitor).
         self.own_profile = profile is None
         self.profile = profile or tempfile.mkdtemp(prefix='pralvix-chromium-')
-        if not self.own_profile:
-            with contextlib.suppress(FileNotFoundError):
-                os.remove(os.path.join(profile, 'DevToolsActivePort'))
-        self.trace = None
-        flags = FLAGS if headless else [f for f in FLAGS if not f.startswith('--headless')]
-        self.process = subprocess.Popen(
-            [executable, *flags, *extra_flags, f'--user-data-dir={self.profile}',
-             f'--window-size={width},{height}', 'about:blank'],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
-        self.ids = itertools.count(1)
-        port = self._port()
-        targets = json.load(urllib.request.urlopen(f'http://127.0.0.1:{port}/json/list', timeout=10))
-        page = next(t for t in targets if t['type'] == 'page')
-        self.socket = websocket.create_connection(page['webSocketDebuggerUrl'],
-                                                  suppress_origin=True, timeout=60)
-        self.call('Page.enable')
-        self.call('Runtime.enable')
-
-    def _port(self):
-        active = os.path.join(self.profile, 'DevToolsActivePort')
-        deadline = time.monotonic() + 30
-        while time.monotonic() < deadline:
-            if self.process.poll() is not None:
-                raise RuntimeError(f'Chromium ended at start with status {self.process.returncode}')
-            try:
-                with open(active, encoding='ascii') as f:
-                    return int(f.readline())
-            except (OSError, ValueError):
-                time.sleep(0.05)
-        raise RuntimeError('Chromium wrote no DevToolsActivePort within 30 s')
+        options = webdriver.ChromeOptions()
+        options.binary_location = shutil.which(executable) or executable
+        for flag in [*flags(headless), *extra_flags, f'--user-data-dir={self.profile}',
+                     f'--window-size={width},{height}']:
+            options.add_argument(flag)
+        # No bar saying that software controls the browser: it would take a
+        # screen reader's focus.
+        options.add_experimental_option('excludeSwitches', ['enable-automation'])
+        if trace:
+            # ChromeDriver records the trace from the start (which costs it
+            # some 10 s) and hands it over with the performance log, which
+            # holds 100,000 events: only the categories asked for ("-*").
+            options.set_capability('goog:loggingPrefs', {'performance': 'ALL'})
+            options.add_experimental_option('perfLoggingPrefs', {
+                'enableNetwork': False, 'enablePage': False,
+                'traceCategories': ','.join(['-*', *trace])})
+        service = ChromeService(executable_path=shutil.which('chromedriver') or 'chromedriver',
+                                env=env)
+        self.driver = webdriver.Chrome(options=options, service=service)
 
     def call(self, method, **params):
-        ident = next(self.ids)
-        self.socket.send(json.dumps({'id': ident, 'method': method, 'params': params}))
-        while True:
-            message = json.loads(self.socket.recv())
-            if message.get('id') == ident:
-                if 'error' in message:
-                    raise ProtocolError(f'{method}: {message["error"]}')
-                return message.get('result', {})
-            # Of the events only a trace's are kept; answers to calls given
-            # up on are of no interest.
-            if message.get('method') == 'Tracing.dataCollected' and self.trace is not None:
-                self.trace.extend(message['params']['value'])
-            elif message.get('method') == 'Tracing.tracingComplete':
-                self.trace_complete = True
+        try:
+            return self.driver.execute_cdp_cmd(method, params)
+        except WebDriverException as error:
+            raise ProtocolError(f'{method}: {error.msg}') from None
 
-    def start_trace(self, categories):
-        self.trace = []
-        self.call('Tracing.start', traceConfig={'includedCategories': categories},
-                  transferMode='ReportEvents')
-
-    def end_trace(self):
-        """The names of the events recorded since start_trace()."""
-        self.trace_complete = False
-        self.call('Tracing.end')
-        deadline = time.monotonic() + 30
-        while not self.trace_complete:
-            if time.monotonic() > deadline:
-                raise ProtocolError('Tracing.end: the trace never completed')
-            self.call('Runtime.evaluate', expression='0')  # takes the events in
-            time.sleep(0.05)
-        names, self.trace = [event.get('name') for event in self.trace], None
+    def traced(self):
+        """The names of the trace's events since the start or the last call
+        (a browser started with trace categories)."""
+        names = []
+        for entry in self.driver.get_log('performance'):
+            message = json.loads(entry['message'])['message']
+            if message['method'] == 'Tracing.dataCollected':
+                names.append(message['params'].get('name'))
         return names
 
     def evaluate(self, expression, await_promise=False):
@@ -256,16 +234,8 @@ class Chromium(Driven):
                 self.call('Input.insertText', text=char)
 
     def close(self):
-        try:
-            self.socket.close()
-        except OSError:
-            pass
-        self.process.terminate()
-        try:
-            self.process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+        with contextlib.suppress(WebDriverException):
+            self.driver.quit()
         if self.own_profile:
             shutil.rmtree(self.profile, ignore_errors=True)
 

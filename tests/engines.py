@@ -1,26 +1,30 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Pralvix Studio
 """The three browser engines behind one small set of calls, for a test that
-runs the same visit in each: Chromium through its DevTools protocol, Firefox
-through WebDriver BiDi and WebKitGTK through W3C WebDriver, the protocols
-each engine's own tools speak. No driver is downloaded; each is Debian's.
+runs the same visit in each, all through Selenium: Chromium through
+ChromeDriver and its DevTools commands, Firefox through the WebDriver BiDi it
+serves itself, WebKitGTK through its WebDriver. No driver is downloaded; each
+is Debian's.
 
 What every engine offers: open(url) loads a page with the probe in it;
 evaluate() and wait_for() read it; click(), press() and type_text() are a
 user's mouse and keys; resize() changes the page's size as a turned phone or
 a resized window does; close() ends the browser and its profile."""
+import contextlib
 import glob
 import json
 import re
 import shutil
-import socket
 import subprocess
 import tempfile
 import time
-import urllib.error
-import urllib.request
 
-import websocket  # Debian's python3-websocket
+from selenium import webdriver  # Debian's python3-selenium
+from selenium.common.exceptions import InvalidSessionIdException, WebDriverException
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.remote.websocket_connection import WebSocketConnection
 
 from devtools import PROBE, Chromium, Driven, ProtocolError
 
@@ -90,9 +94,16 @@ class InChromium(Chromium):
                   deviceScaleFactor=1, mobile=False)
 
 
+def _bidi(method, **params):
+    """One WebDriver BiDi command, in the form Selenium's BiDi connection takes."""
+    result = yield {'method': method, 'params': params}
+    return result
+
+
 class InFirefox(Driven):
-    """A headless Firefox (ESR) and its one tab, through WebDriver BiDi,
-    which Firefox itself serves: no geckodriver."""
+    """A Firefox (ESR) and its one tab, through WebDriver BiDi, which Firefox
+    itself serves (Debian has no geckodriver), over Selenium's BiDi
+    connection."""
 
     name = 'Firefox'
     probed = False
@@ -104,11 +115,9 @@ class InFirefox(Driven):
              '--profile', self.profile, '--remote-debugging-port=0', f'--width={width}',
              f'--height={height}', 'about:blank'],
             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, env=env)
-        self.ids = 0
+        self.connection = None
         try:
-            address = self._listening()
-            self.socket = websocket.create_connection(address + '/session', timeout=60,
-                                                      suppress_origin=True)
+            self.connection = WebSocketConnection(self._listening() + '/session')
             self.call('session.new', capabilities={})
             self.context = self.call('browsingContext.getTree')['contexts'][0]['context']
             if headless:
@@ -133,15 +142,10 @@ class InFirefox(Driven):
         raise RuntimeError('Firefox named no WebDriver BiDi address')
 
     def call(self, method, **params):
-        self.ids += 1
-        self.socket.send(json.dumps({'id': self.ids, 'method': method, 'params': params}))
-        while True:
-            message = json.loads(self.socket.recv())
-            if message.get('id') == self.ids:
-                if message.get('type') == 'error':
-                    raise ProtocolError(f'{method}: {message.get("error")}: '
-                                        f'{message.get("message")}')
-                return message.get('result', {})
+        try:
+            return self.connection.execute(_bidi(method, **params)) or {}
+        except Exception as error:  # Selenium's connection raises the bare error
+            raise ProtocolError(f'{method}: {error}') from None
 
     def open(self, url):
         if not self.probed:
@@ -172,18 +176,13 @@ class InFirefox(Driven):
                   viewport={'width': width, 'height': height})
 
     def close(self):
-        if getattr(self, 'socket', None):
-            try:
+        if self.connection:
+            with contextlib.suppress(ProtocolError):
                 self.call('browser.close')
-            except (OSError, ProtocolError, websocket.WebSocketException):
-                pass
-            self.socket.close()
+            with contextlib.suppress(Exception):
+                self.connection.close()
         _end(self.process)
         shutil.rmtree(self.profile, ignore_errors=True)
-
-
-class SessionLost(RuntimeError):
-    pass
 
 
 def minibrowser():
@@ -194,90 +193,70 @@ def minibrowser():
 
 class InWebKit(Driven):
     """WebKitGTK's MiniBrowser in a window of the X server, through
-    WebKitWebDriver (plain W3C WebDriver over HTTP)."""
+    WebKitWebDriver and Selenium."""
 
     name = 'WebKit'
 
     def __init__(self, driver, width=800, height=700):
-        with socket.socket() as probe:
-            probe.bind(('127.0.0.1', 0))
-            port = probe.getsockname()[1]
-        # What the driver and its browser say, for a session that is lost.
-        self.log = tempfile.TemporaryFile()
-        self.process = subprocess.Popen([driver, f'--port={port}', '--host=127.0.0.1'],
-                                        stdout=self.log, stderr=subprocess.STDOUT)
-        self.base = f'http://127.0.0.1:{port}'
-        self.session = None
+        options = webdriver.WebKitGTKOptions()
+        options.binary_location = minibrowser()
+        options.add_argument('--automation')
+        self.driver = webdriver.WebKitGTK(
+            options=options, service=webdriver.WebKitGTKService(executable_path=driver))
         try:
-            options = {'binary': minibrowser(), 'args': ['--automation']}
-            deadline = time.monotonic() + 30
-            while True:
-                try:
-                    answer = self._request('POST', '/session', {'capabilities': {'alwaysMatch': {
-                        'webkitgtk:browserOptions': options}}})
-                    break
-                except (urllib.error.URLError, ConnectionError):
-                    if time.monotonic() > deadline:
-                        raise
-                    time.sleep(0.1)
-            self.session = f'/session/{answer["sessionId"]}'
             self.resize(width, height)
         except BaseException:
             self.close()
             raise
 
-    def _request(self, method, path, body=None):
-        data = None if body is None else json.dumps(body).encode()
-        request = urllib.request.Request(self.base + path, data=data, method=method,
-                                         headers={'Content-Type': 'application/json'})
+    def _session(self, step):
         try:
-            with urllib.request.urlopen(request, timeout=120) as response:
-                return json.load(response)['value']
-        except urllib.error.HTTPError as error:
-            value = json.load(error)['value']
-            if value.get('error') == 'invalid session id':
-                # The browser has gone: final, not a page still loading.
-                self.log.seek(0)
-                said = self.log.read().decode(errors='replace').splitlines()[-15:]
-                raise SessionLost(f'{path}: the browser has gone; it said:\n'
-                                  + '\n'.join(said)) from None
-            raise ProtocolError(f'{path}: {value.get("error")}: {value.get("message")}') from None
+            return step()
+        except InvalidSessionIdException as error:
+            # The browser has gone: final, not a page still loading.
+            raise SessionLost(f'the browser has gone: {error.msg}') from None
+        except WebDriverException as error:
+            raise ProtocolError(error.msg) from None
 
     def open(self, url):
         # No script runs before a WebKit page's own: the probe goes in
         # once the page has loaded (it only reads).
-        self._request('POST', self.session + '/url', {'url': url})
-        self._request('POST', self.session + '/execute/sync', {'script': PROBE, 'args': []})
+        self._session(lambda: self.driver.get(url))
+        self._session(lambda: self.driver.execute_script(PROBE))
 
     def evaluate(self, expression, await_promise=True):
-        text = self._request('POST', self.session + '/execute/sync',
-                             {'script': f'return {_json_value(expression)};', 'args': []})
-        return json.loads(text)
-
-    def _act(self, actions):
-        self._request('POST', self.session + '/actions', {'actions': actions})
+        return json.loads(self._session(
+            lambda: self.driver.execute_script(f'return {_json_value(expression)};')))
 
     def click(self, x, y):
-        self._act(_pointer_click(x, y))
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(round(x), round(y)).click()
+        self._session(actions.perform)
 
     def press(self, key, ctrl=False, shift=False):
-        self._act(_key_presses(key, ctrl, shift))
+        held = [k for k, down in ((Keys.CONTROL, ctrl), (Keys.SHIFT, shift)) if down]
+        chain = ActionChains(self.driver)
+        for k in held:
+            chain.key_down(k)
+        chain.send_keys(KEYS.get(key, key))
+        for k in reversed(held):
+            chain.key_up(k)
+        self._session(chain.perform)
 
     def type_text(self, text):
-        self._act(_typing(text))
+        self._session(ActionChains(self.driver).send_keys(text).perform)
 
     def resize(self, width, height):
         # The window's outer size: the page's is what the test reads back.
-        self._request('POST', self.session + '/window/rect', {'width': width, 'height': height})
+        self._session(lambda: self.driver.set_window_size(width, height))
 
     def close(self):
-        if self.session:
-            try:
-                self._request('DELETE', self.session)
-            except (OSError, ProtocolError, SessionLost):
-                pass
-        _end(self.process)
-        self.log.close()
+        with contextlib.suppress(WebDriverException):
+            self.driver.quit()
+
+
+class SessionLost(RuntimeError):
+    pass
 
 
 def _end(process):

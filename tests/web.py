@@ -447,9 +447,11 @@ class AsAnApp(Scenarios):
         code_cache = os.path.join(profile, 'Default', 'Code Cache')
         try:
             for visit in ('first', 'second', 'third'):
-                browser = Chromium(CHROMIUM, 800, 700, extra_flags=flags, profile=profile)
+                # What V8 did with the code is in the trace of the later two.
+                trace = ['disabled-by-default-devtools.timeline'] if visit != 'first' else ()
+                browser = Chromium(CHROMIUM, 800, 700, extra_flags=flags, profile=profile,
+                                   trace=trace)
                 try:
-                    browser.start_trace(['disabled-by-default-devtools.timeline'])
                     before = folder_size(code_cache)
                     self.check(f'the {visit} visit starts', True,
                                start(browser, server.url) is not None)
@@ -462,7 +464,7 @@ class AsAnApp(Scenarios):
                         while (folder_size(code_cache) < before + 1_000_000
                                and time.monotonic() < deadline):
                             time.sleep(0.2)
-                    events = browser.end_trace()
+                    events = browser.traced() if trace else []
                 finally:
                     browser.close()
                 if visit == 'second':
