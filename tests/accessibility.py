@@ -87,6 +87,8 @@ def fake_url_handler(folder):
 class Accessibility(Scenarios):
     """The window through the accessibility bus, as a screen reader reads it."""
 
+    in_session = True
+
     def test_walked_in_reading_order(self):
         # A reader walking the window (Orca's flat review) meets what it
         # shows in the README's order, with nothing unnamed between.

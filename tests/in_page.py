@@ -40,10 +40,17 @@ KEPT = """Promise.race([(async () => {
     return true; })(), new Promise(done => setTimeout(() => done(false), 20000))])"""
 
 
+# The page has said that the program is ready (after its window shows).
+READY = ("[...document.querySelectorAll('[aria-live]')].some(e => e.textContent.includes('已就绪'))"
+         " && pralvixProbe.main()")
+
+
 def start(browser, url):
     """The program's window in the page at that address, once it is shown:
     its place, size and pixel ratios, or None."""
-    browser.call('Page.addScriptToEvaluateOnNewDocument', source=PROBE)
+    if not getattr(browser, 'probed', False):
+        browser.call('Page.addScriptToEvaluateOnNewDocument', source=PROBE)
+        browser.probed = True
     browser.navigate(url)
     return browser.wait_for('window.pralvixProbe && pralvixProbe.main()', timeout=90)
 

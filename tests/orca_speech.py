@@ -32,6 +32,8 @@ MOUSE_REVIEW = ORCA < 49
 class OrcaSpeech(Scenarios):
     """The window under Orca, from its start, one user's session."""
 
+    in_session = True
+
     @classmethod
     def setUpClass(cls):
         cls.session = OrcaSession()

@@ -128,6 +128,8 @@ def settled_size(outer, corner, expected):
 class Wayland(Scenarios):
     """The program on weston, from its start to x, one user's session."""
 
+    in_session = True
+
     @classmethod
     def setUpClass(cls):
         cls.work = tempfile.mkdtemp(prefix="pralvix-wayland-")

@@ -24,8 +24,8 @@ import urllib.request
 
 from desktop import CAPTION_START
 from devtools import PROBE, Chromium, Server, choose_series, open_standard_values, write_mirrored
-from in_page import CANVAS_PIXELS, KEPT, KEYBOARD, PLACES, against_desktop, at, close_page, \
-    copied_result, page_through, retype, settled, start, stray_pixels, tree, whole_on
+from in_page import CANVAS_PIXELS, KEPT, KEYBOARD, PLACES, READY, against_desktop, at, \
+    close_page, copied_result, page_through, retype, settled, start, stray_pixels, tree, whole_on
 from scenario import Scenarios, main
 
 SITE, DESKTOP, CHROMIUM = sys.argv[1:4]
@@ -55,14 +55,16 @@ def grant_clipboard(browser):
 
 
 class InADesktopPage(Scenarios):
-    """The page in a desktop browser, one visitor's session."""
+    """The page in a desktop browser; each scenario a new visit in one tab."""
 
     @classmethod
     def setUpClass(cls):
         cls.browser = Chromium(CHROMIUM, 800, 700)
         grant_clipboard(cls.browser)
-        cls.window = start(cls.browser, server.url)
-        if cls.window is None:
+        before = server.fetched['/pralvix.wasm']
+        cls.first = start(cls.browser, server.url)
+        cls.downloads = server.fetched['/pralvix.wasm'] - before
+        if cls.first is None:
             text = cls.browser.evaluate('document.body.innerText')
             cls.browser.close()
             raise RuntimeError('the window does not appear; the page says: %r' % text)
@@ -71,7 +73,14 @@ class InADesktopPage(Scenarios):
     def tearDownClass(cls):
         cls.browser.close()
 
+    def setUp(self):
+        # The program as it starts: the page loaded again, and ready.
+        self.window = start(self.browser, server.url)
+        if self.window is None or not self.browser.wait_for(READY, 10):
+            self.fail('the page does not start again')
+
     def test_appears(self):
+        self.check('the first visit downloaded the program once', 1, self.downloads)
         self.check('the load counted the whole program in', '程序已下载，正在启动……',
                    self.browser.evaluate('document.getElementById("progress-text").textContent'))
         self.check('at its size, one canvas pixel a CSS pixel',
@@ -94,7 +103,6 @@ class InADesktopPage(Scenarios):
                    (CAPTION, CAPTION),
                    (browser.evaluate('document.title'),
                     browser.evaluate('document.getElementById("restore").textContent')))
-        browser.wait_for('pralvixProbe.mirrored("计算")', 10)
         nodes = tree(browser)
 
         def roles(role):
@@ -129,7 +137,6 @@ class InADesktopPage(Scenarios):
                                          ' === "97.92Ω"', 10)))
         self.check('a value longer than a box takes is refused whole', '4k7',
                    browser.evaluate(write % '1234567890123'))
-        browser.evaluate(write % '10')
 
     def test_computes(self):
         browser, window = self.browser, self.window
@@ -164,13 +171,13 @@ class InADesktopPage(Scenarios):
 
     def test_shift_tab_as_webkit_sends_it(self):
         # WebKit gives Shift+Tab the key "Unidentified" (its code is Tab):
-        # it moves to R1, and what is typed next reaches R1 (470 there).
+        # it moves to R1, and what is typed next reaches R1.
         browser, window = self.browser, self.window
         browser.click(*at(window, 'Text1(1)'))
         browser.key('Unidentified', 'Tab', 9, modifiers=8)
         retype(browser, '47')
         browser.key('Enter', 'Enter', 13, text='\r')
-        self.check('the keys after it reach R1: 47 // 100 // 2700', '31.60Ω',
+        self.check('the keys after it reach R1: 47 // 100', '31.97Ω',
                    copied_result(browser, window))
 
     def test_error_box(self):
@@ -259,7 +266,7 @@ class InADesktopPage(Scenarios):
         moved = browser.wait_for('pralvixProbe.main()', 10)
         self.check('the title strip drags the window', (40, 30),
                    moved and (round(moved['x'] - window['x']), round(moved['y'] - window['y'])))
-        type(self).window = window = moved or window
+        window = moved or window
         height = 'pralvixProbe.windows()[0].getBoundingClientRect().height'
         browser.click(*at(window, 'Label1'))
         self.check('"+" rolls it up to its strip', PLACES['rolledup'][3],

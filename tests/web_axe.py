@@ -13,11 +13,10 @@ import sys
 
 from devtools import Server, write_mirrored
 from engines import InChromium
+from in_page import READY
 from scenario import Scenarios, main
 
 SITE, CHROMIUM, AXE = sys.argv[1:4]
-READY = ("[...document.querySelectorAll('[aria-live]')].some(e => e.textContent.includes('已就绪'))"
-         " && pralvixProbe.main()")
 # What axe finds wrong: rule, impact and the elements, in a line each.
 AUDIT = """axe.run(document, { resultTypes: ['violations'] }).then(result => result.violations.map(
     v => `${v.id} (${v.impact}): ${v.nodes.map(n => n.target.join(' ')).join(', ')}`))"""
@@ -30,17 +29,20 @@ class Audit(Scenarios):
     def setUpClass(cls):
         cls.server = Server(SITE)
         cls.browser = InChromium(CHROMIUM, 900, 760)
-        cls.browser.open(cls.server.url)
-        if not cls.browser.wait_for(READY, 90):
-            cls.tearDownClass()
-            raise RuntimeError("the program did not say it was ready")
         with open(AXE, encoding="utf-8") as f:
-            cls.browser.evaluate(f.read())
+            cls.axe = f.read()
 
     @classmethod
     def tearDownClass(cls):
         cls.browser.close()
         cls.server.close()
+
+    def setUp(self):
+        # The page as it starts, with axe in it.
+        self.browser.open(self.server.url)
+        if not self.browser.wait_for(READY, 90):
+            self.fail("the program did not say it was ready")
+        self.browser.evaluate(self.axe)
 
     def audit(self):
         return self.browser.evaluate(AUDIT, await_promise=True)

@@ -10,7 +10,8 @@ gone after one visit.
 
 usage: web_engine.py ENGINE BROWSER SITE DESKTOP_PROGRAM   (under Xvfb)
 ENGINE is chromium, firefox or webkit; BROWSER is the engine's executable
-(chromium, firefox-esr, WebKitWebDriver).
+(chromium, firefox-esr, WebKitWebDriver). The suite runs it in Firefox and
+WebKit: web.py is its visit in Chromium.
 """
 import json
 import re
@@ -35,14 +36,15 @@ def started(browser, url):
 
 
 class AVisit(Scenarios):
-    """A visitor's session in one engine, from the first load to offline."""
+    """Visits in one engine, each scenario a new one in the same tab."""
 
     @classmethod
     def setUpClass(cls):
         cls.server = Server(SITE)
         cls.browser = ENGINES[ENGINE](BROWSER, 800, 700)
-        cls.window = started(cls.browser, cls.server.url)
-        if cls.window is None:
+        first = started(cls.browser, cls.server.url)
+        cls.downloads = cls.server.fetched['/pralvix.wasm']
+        if first is None:
             text = cls.browser.evaluate('document.body.innerText')
             cls.tearDownClass()
             raise RuntimeError(f'the window does not appear in {ENGINE}; the page says: {text!r}')
@@ -51,6 +53,12 @@ class AVisit(Scenarios):
     def tearDownClass(cls):
         cls.browser.close()
         cls.server.close()
+
+    def setUp(self):
+        # The program as it starts: the page loaded again.
+        self.window = started(self.browser, self.server.url)
+        if self.window is None:
+            self.fail(f'the window does not appear again in {ENGINE}')
 
     def result_after(self, *steps):
         """The result box's text once the steps (calls on the browser) ran and
@@ -67,7 +75,7 @@ class AVisit(Scenarios):
                    (*PLACES['window'][2:], 1.0, True),
                    (round(window['width']), round(window['height']), window['ratio'],
                     bool(self.browser.evaluate(WHOLE))))
-        self.check('the program was downloaded once', 1, self.server.fetched['/pralvix.wasm'])
+        self.check('the first visit downloaded the program once', 1, self.downloads)
         size, differ, faint = against_desktop(self.browser, DESKTOP)
         self.check(f'the drawing ({size} pixels) equals the desktop program\'s', 0, differ)
         self.check('every text is drawn whole, as the desktop program draws it', [], faint)

@@ -69,6 +69,8 @@ def in_order(utterances, patterns):
 class WebOrca(Scenarios):
     """The page under Orca, from its opening, one user's session."""
 
+    in_session = True
+
     @classmethod
     def setUpClass(cls):
         cls.session = OrcaSession()
