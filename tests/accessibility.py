@@ -85,9 +85,8 @@ def fake_url_handler(folder):
 
 
 class Accessibility(Scenarios):
-    """The window through the accessibility bus, as a screen reader reads it."""
-
-    in_session = True
+    """The window through the accessibility bus, as a screen reader reads it;
+    each scenario starts the program anew."""
 
     def test_walked_in_reading_order(self):
         # A reader walking the window (Orca's flat review) meets what it

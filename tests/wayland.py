@@ -116,6 +116,16 @@ def enter_weston(outer):
             "mousemove", WESTON_WIDTH - 50, 300, "sleep", 0.2)
 
 
+def end(process):
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 def click(outer, at, corner):
     xdotool(outer, "mousemove", corner[0] + at[0], corner[1] + at[1], "click", 1)
 
@@ -126,9 +136,7 @@ def settled_size(outer, corner, expected):
 
 
 class Wayland(Scenarios):
-    """The program on weston, from its start to x, one user's session."""
-
-    in_session = True
+    """The program on weston; each scenario starts it anew."""
 
     @classmethod
     def setUpClass(cls):
@@ -141,20 +149,9 @@ class Wayland(Scenarios):
             cls.processes.append(xvfb)
             weston, socket, cls.xwayland = start_weston(cls.work, cls.outer, runtime)
             cls.processes.append(weston)
-
-            env = dict(os.environ, WAYLAND_DISPLAY=socket, XDG_RUNTIME_DIR=runtime,
-                       DISPLAY=cls.xwayland, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-            env.pop("QT_QPA_PLATFORM", None)
-            cls.errors = os.path.join(cls.work, "program.log")
-            cls.program = subprocess.Popen([PROGRAM], env=env, stderr=open(cls.errors, "w"))
-            cls.processes.append(cls.program)
-
-            cls.corner = find_window(cls.outer)
-            if cls.corner is None:
-                raise RuntimeError("the window does not appear")
-            cls.app = wait_for(lambda: application(cls.program.pid))
-            if cls.app is None:
-                raise RuntimeError("the program is not on the accessibility bus")
+            cls.env = dict(os.environ, WAYLAND_DISPLAY=socket, XDG_RUNTIME_DIR=runtime,
+                           DISPLAY=cls.xwayland, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+            cls.env.pop("QT_QPA_PLATFORM", None)
         except BaseException:
             cls.tearDownClass()
             raise
@@ -162,13 +159,20 @@ class Wayland(Scenarios):
     @classmethod
     def tearDownClass(cls):
         for process in reversed(cls.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+            end(process)
         shutil.rmtree(cls.work, ignore_errors=True)
+
+    def setUp(self):
+        self.errors = os.path.join(self.work, "program.log")
+        self.program = subprocess.Popen([PROGRAM], env=self.env, stderr=open(self.errors, "w"))
+        self.addCleanup(end, self.program)
+        self.corner = find_window(self.outer)
+        if self.corner is None:
+            self.fail("the window does not appear")
+        self.app = wait_for(lambda: application(self.program.pid))
+        if self.app is None:
+            self.fail("the program is not on the accessibility bus")
+        enter_weston(self.outer)
 
     def test_native_frameless_window(self):
         log = open(self.errors).read()
@@ -184,7 +188,6 @@ class Wayland(Scenarios):
         self.check("%d x %d" % FULL_SIZE, FULL_SIZE, window_size(shot, *corner))
 
     def test_calculate(self):
-        enter_weston(self.outer)
         click(self.outer, CALCULATE, self.corner)
         result = wait_find(self.app, pyatspi.ROLE_TEXT, "计算结果")
         self.check("计算 gives 9.09Ω", "9.09Ω",
@@ -209,7 +212,7 @@ class Wayland(Scenarios):
         self.check("a drag moves the window by the pointer's travel", moved,
                    wait_for(lambda: find_window(outer) == moved and moved, 10)
                    or find_window(outer))
-        type(self).corner = corner = find_window(outer) or moved
+        corner = find_window(outer) or moved
 
         # Straight from the drag onto 关闭, with no click in between.
         xdotool(outer, "mousemove", corner[0] + CLOSE_BUTTON[0] - 3,
