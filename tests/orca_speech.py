@@ -30,37 +30,16 @@ MOUSE_REVIEW = ORCA < 49
 
 
 class OrcaSpeech(Scenarios):
-    """The window under Orca, from its start, one user's session."""
-
-    in_session = True
+    """The window under Orca; each scenario starts the program anew, and
+    Orca with the window manager stays."""
 
     @classmethod
     def setUpClass(cls):
         cls.session = OrcaSession()
         try:
             cls.speech = cls.session.start()
-            env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-            env.pop("QT_QPA_PLATFORM", None)
-            window = {}
-
-            def start():
-                cls.session.add(subprocess.Popen([PROGRAM], env=env))
-                found = wait_for(lambda: subprocess.run(
-                    ["xdotool", "search", "--onlyvisible", "--name",
-                     "^" + re.escape(CAPTION_START)], capture_output=True, text=True).stdout.split(),
-                    20)
-                window["id"] = found[0] if found else None
-
-            cls.heard_at_start = cls.speech.after(start, re.escape(CAPTION_START), r"^R1 text",
-                                                  r"^10\.?$")
-            if window["id"] is None:
-                raise RuntimeError("the program's window did not appear")
-            cls.window = window["id"]
-            # Under a window manager xdotool gives the frame's place: the
-            # window's own corner on the screen is what xwininfo says.
-            cls.left, cls.top = [int(v) for v in subprocess.run(
-                ["sh", "-c", "xwininfo -id %s | awk '/Absolute upper-left/ {print $4}'"
-                 % cls.window], capture_output=True, text=True).stdout.split()]
+            cls.env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+            cls.env.pop("QT_QPA_PLATFORM", None)
         except BaseException:
             cls.session.close(keep_log=True)
             raise
@@ -68,6 +47,39 @@ class OrcaSpeech(Scenarios):
     @classmethod
     def tearDownClass(cls):
         cls.session.close(keep_log=cls.went_wrong)
+
+    def setUp(self):
+        # The program as it starts, once Orca has said so: its window, R1
+        # and R1's value.
+        self.speech.settle()
+        found = {}
+
+        def start():
+            self.program = subprocess.Popen([PROGRAM], env=self.env)
+            found["id"] = wait_for(lambda: subprocess.run(
+                ["xdotool", "search", "--onlyvisible", "--name",
+                 "^" + re.escape(CAPTION_START)], capture_output=True, text=True).stdout.split(),
+                20)
+        self.heard_at_start = self.speech.after(start, re.escape(CAPTION_START), r"^R1 text",
+                                                r"^10\.?$")
+        self.addCleanup(self.end_program)
+        if not found["id"]:
+            self.fail("the program's window did not appear")
+        self.window = found["id"][0]
+        # Under a window manager xdotool gives the frame's place: the
+        # window's own corner on the screen is what xwininfo says.
+        self.left, self.top = [int(v) for v in subprocess.run(
+            ["sh", "-c", "xwininfo -id %s | awk '/Absolute upper-left/ {print $4}'"
+             % self.window], capture_output=True, text=True).stdout.split()]
+        self.speech.settle()
+
+    def end_program(self):
+        if self.program.poll() is None:
+            self.program.kill()
+        self.program.wait()
+        # Orca follows the focus to whatever is left; what it says of that
+        # is not the next scenario's.
+        self.speech.settle()
 
     def test_start_up(self):
         heard = self.heard_at_start
@@ -78,7 +90,6 @@ class OrcaSpeech(Scenarios):
                    said(heard, r"^R1 text") and said(heard, r"^10\.?$"))
         self.check("the window manager makes the window the active one", True,
                    wait_for(lambda: active_window() == self.window, 10) is not None)
-        self.speech.settle()
 
     def test_mouse_review(self):
         # The element under the pointer, as the design stacks it.
@@ -112,11 +123,12 @@ class OrcaSpeech(Scenarios):
         heard = speech.all_after(key("Return"), r"9\.09Ω")
         self.check("Enter: the result 9.09Ω is said, once", 1,
                    sum(1 for u in heard if "9.09Ω" in u))
-        self.check("the focus stays in R2", False, said(heard, r"^R2 text"))
+        self.check("the focus stays in R1", False, said(heard, r"^R1 text"))
         heard = speech.all_after(key("Return"), r"9\.09Ω")
         self.check("Enter again, nothing changed: 9.09Ω is said again, once", 1,
                    sum(1 for u in heard if "9.09Ω" in u))
-        speech.after(key("ctrl+a"), r"selected")
+        # 10 and 4k7.
+        speech.after(key("Tab"), r"^100 selected\.?$")
         speech.after(lambda: xdotool("type", "4k7"), r"7")
         speech.settle()
         heard = speech.all_after(key("Return"), r"9\.98Ω")
@@ -139,6 +151,9 @@ class OrcaSpeech(Scenarios):
         self.check("read-title gives the caption", True, said(heard, re.escape(CAPTION_START)))
         speech.settle()
         # The status line says what the pointer, last on 计算, showed.
+        at = centre_of(PLACES["CAL"])
+        xdotool("mousemove", self.left + at[0], self.top + at[1])
+        speech.settle()
         status = r"^计算选中的电阻并联后的阻值 status ?bar"
         heard = speech.after(key("Insert+KP_Enter", "Insert+KP_Enter"), status)
         self.check("read-status-bar gives the status line", True, said(heard, status))
@@ -154,8 +169,8 @@ class OrcaSpeech(Scenarios):
         # description) and again as the box's text; earlier ones once.
         self.check("Enter on abc: the box's message is read, once per part of the box",
                    2 if ORCA >= 49 else 1, sum(1 for u in heard or [] if "类型不匹配" in u))
-        heard = speech.after(key("Return"), r"^R2 text", r"^abc")
-        self.check("closing the box: back in R2, abc whole", True,
+        heard = speech.after(key("Return"), r"^R1 text", r"^abc")
+        self.check("closing the box: back in R1, abc whole", True,
                    said(heard, r"^abc\.?( selected\.?)?$"))
         speech.settle()
 
@@ -177,12 +192,9 @@ class OrcaSpeech(Scenarios):
                    "deviation", True, said(heard, r"5 个") and said(heard, r"//")
                    and said(heard, r"Ω") and said(heard, r"%"))
         speech.settle()
-        heard = speech.after(key("Return"), r"^R2 text")
+        heard = speech.after(key("Return"), r"^R1 text")
         self.check("Enter fills the set in; the focus is back in the window", True,
-                   said(heard, r"^R2 text"))
-        speech.settle()
-        # Ctrl+Z: the branches as they were (R5's 150,000, read next).
-        key("ctrl+z")()
+                   said(heard, r"^R1 text"))
         speech.settle()
 
     def test_word_moves_in_a_grouped_value(self):
