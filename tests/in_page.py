@@ -41,8 +41,8 @@ KEPT = """Promise.race([(async () => {
 
 
 # The page has said that the program is ready (after its window shows).
-READY = ("[...document.querySelectorAll('[aria-live]')].some(e => e.textContent.includes('已就绪'))"
-         " && pralvixProbe.main()")
+READY = ("[...document.querySelectorAll('[aria-live]')]"
+         ".some(e => e.textContent.includes('已就绪')) && pralvixProbe.main()")
 
 
 def start(browser, url):

@@ -6,8 +6,9 @@ class's fixture gives it (setUp: the program as it starts), so any one runs
 alone: PRALVIX_SCENARIO=WORD runs those whose name holds WORD. A class that
 is one user's session under a screen reader, where each scenario goes on
 from where the one before left the reader, says so (in_session) and runs
-whole, in the order written, when WORD names one of its scenarios. Within a scenario, check() is one named check as a
-subTest: a miss names its case, and the scenario goes on to the next check."""
+whole, in the order written, when WORD names one of its scenarios. Within a
+scenario, check() is one named check as a subTest: a miss names its case,
+and the scenario goes on to the next check."""
 import fnmatch
 import inspect
 import os
