@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Pralvix Studio
 """The web page as a visitor gets it: served by a local static server, in a
-real headless Chromium driven through the DevTools protocol. The window
+real headless Chromium driven through ChromeDriver. The window
 appears, its drawing matches the desktop program's pixel for pixel, it
 computes, switches, takes typed values and shows the error box; links open
 new pages; "-" leaves a way back, "x" a new start; a narrow screen gets the
