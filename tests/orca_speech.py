@@ -74,12 +74,10 @@ class OrcaSpeech(Scenarios):
         self.speech.settle()
 
     def end_program(self):
+        # What Orca then says of whatever is left, the next setUp waits out.
         if self.program.poll() is None:
             self.program.kill()
         self.program.wait()
-        # Orca follows the focus to whatever is left; what it says of that
-        # is not the next scenario's.
-        self.speech.settle()
 
     def test_start_up(self):
         heard = self.heard_at_start
