@@ -27,6 +27,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.remote.websocket_connection import WebSocketConnection
 
 from devtools import PROBE, Chromium, Driven, ProtocolError
+from processes import end
 
 # W3C WebDriver's key values for the keys the test presses.
 KEYS = {'Enter': '\uE007', 'Tab': '\uE004', 'Escape': '\uE00C', 'F2': '\uE032',
@@ -181,7 +182,7 @@ class InFirefox(Driven):
                 self.call('browser.close')
             with contextlib.suppress(Exception):
                 self.connection.close()
-        _end(self.process)
+        end(self.process)
         shutil.rmtree(self.profile, ignore_errors=True)
 
 
@@ -257,12 +258,3 @@ class InWebKit(Driven):
 
 class SessionLost(RuntimeError):
     pass
-
-
-def _end(process):
-    process.terminate()
-    try:
-        process.wait(timeout=10)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()

@@ -22,6 +22,7 @@ import pyatspi
 
 from desktop import Screenshot, application, centre_of, exit_status, find, labels, \
     places, text_of, wait_for, wait_find, walk, xdotool
+from processes import end
 from scenario import Scenarios, main
 
 WESTON_WIDTH = 1024
@@ -114,16 +115,6 @@ def enter_weston(outer):
     click then lands at weston's (0, 0)."""
     xdotool(outer, "mousemove", WESTON_WIDTH + 50, 300, "sleep", 0.2,
             "mousemove", WESTON_WIDTH - 50, 300, "sleep", 0.2)
-
-
-def end(process):
-    if process.poll() is None:
-        process.terminate()
-        try:
-            process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
 
 
 def click(outer, at, corner):
