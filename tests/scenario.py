@@ -3,13 +3,9 @@
 """The shape of the system tests: each is a unittest test case whose test
 methods are scenarios, a user's steps. A scenario starts from what its
 class's fixture gives it (setUp: the program as it starts), so any one runs
-alone: PRALVIX_SCENARIO=WORD runs those whose name holds WORD. A class that
-is one user's session under a screen reader, where each scenario goes on
-from where the one before left the reader, says so (in_session) and runs
-whole, in the order written, when WORD names one of its scenarios. Within a
+alone: PRALVIX_SCENARIO=WORD runs those whose name holds WORD. Within a
 scenario, check() is one named check as a subTest: a miss names its case,
 and the scenario goes on to the next check."""
-import fnmatch
 import inspect
 import os
 import sys
@@ -20,7 +16,6 @@ class Scenarios(unittest.TestCase):
     """A test case of scenarios; setUpClass starts what they share."""
 
     maxDiff = None
-    in_session = False  # scenarios that go on from the one before, in the order written
     went_wrong = False  # whether any scenario of the class failed, for what to keep
 
     def run(self, result=None):
@@ -43,26 +38,6 @@ class Scenarios(unittest.TestCase):
             self.skipTest(reason)
 
 
-class Loader(unittest.TestLoader):
-    """A session's scenarios in the order written, the others as unittest
-    orders them."""
-
-    def getTestCaseNames(self, testCaseClass):
-        if not getattr(testCaseClass, 'in_session', False):
-            return super().getTestCaseNames(testCaseClass)
-        # A session runs whole or not at all.
-        patterns, self.testNamePatterns = self.testNamePatterns, None
-        try:
-            names = super().getTestCaseNames(testCaseClass)
-        finally:
-            self.testNamePatterns = patterns
-        if patterns and not any(fnmatch.fnmatchcase(f'{testCaseClass.__qualname__}.{name}', p)
-                                for p in patterns for name in names):
-            return []
-        return sorted(names,
-                      key=lambda name: inspect.getsourcelines(getattr(testCaseClass, name))[1])
-
-
 def main():
     """Runs the calling module's test cases (those PRALVIX_SCENARIO picks)
     and exits with unittest's verdict. The command line is the test's own
@@ -72,7 +47,7 @@ def main():
              if isinstance(case, type) and issubclass(case, unittest.TestCase)
              and case.__module__ == "__main__"]
     cases.sort(key=lambda case: inspect.getsourcelines(case)[1])
-    loader = Loader()
+    loader = unittest.TestLoader()
     if os.environ.get('PRALVIX_SCENARIO'):
         loader.testNamePatterns = [f"*{os.environ['PRALVIX_SCENARIO']}*"]
     suite = unittest.TestSuite(loader.loadTestsFromTestCase(case) for case in cases)

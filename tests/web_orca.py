@@ -67,17 +67,15 @@ def in_order(utterances, patterns):
 
 
 class WebOrca(Scenarios):
-    """The page under Orca, from its opening, one user's session."""
-
-    in_session = True
+    """The page under Orca, opened as a user does, from the browser's address
+    bar; each scenario after the first loads it anew, and Orca with the
+    browser stays."""
 
     @classmethod
     def setUpClass(cls):
         cls.session = OrcaSession()
         cls.server = Server(SITE)
         cls.browser = None
-        cls.on_qt = []  # where the focus was on Qt's elements or lost, at any step
-        cls.reading = False  # in browse mode the reader may take the focus to the page
         try:
             cls.speech = cls.session.start()
             env = dict(os.environ, ACCESSIBILITY_ENABLED="1", GNOME_ACCESSIBILITY="1")
@@ -89,13 +87,17 @@ class WebOrca(Scenarios):
                                        extra_flags=['--force-renderer-accessibility',
                                                     '--disable-features=Translate'])
 
-            # The address typed into the browser's own bar, as a user opens a
-            # page: the keys then go to the page.
+            # The address typed into the bar once Orca has said the bar (keys
+            # typed before go to the page, or lose the bar their first
+            # letters); the keys then go to the page.
             def open_page():
-                xdotool("key", "ctrl+l")
+                cls.speech.all_after(lambda: xdotool("key", "ctrl+l"), r"(?i)address")
                 xdotool("type", cls.server.url)
                 xdotool("key", "Return")
-            cls.heard_at_start = cls.step(open_page, r"Pralvix 已就绪", timeout=90)
+            cls.speech.settle()
+            cls.opened_at = len(cls.speech.utterances())
+            cls.heard_at_open = cls.speech.after(open_page, r"Pralvix 已就绪", timeout=90)
+            cls.fresh = True  # the page as it opened, for the first scenario
         except BaseException:
             cls.tearDownClass(keep_log=True)
             raise
@@ -109,18 +111,43 @@ class WebOrca(Scenarios):
         cls.server.close()
         cls.session.close(keep_log=keep_log or cls.went_wrong)
 
-    @classmethod
-    def focus(cls):
-        return cls.browser.evaluate(FOCUS)
+    def setUp(self):
+        # The page as it starts: once it has said so, the focus in R1.
+        self.on_qt = []  # where the focus was on Qt's elements or lost, at any step
+        self.reading = True  # while it loads, the focus is nowhere in it
+        if type(self).fresh:
+            type(self).fresh = False
+            self.started_at, self.heard_at_start = self.opened_at, self.heard_at_open
+            self.speech.settle()
+        else:
+            self.speech.settle()
+            self.started_at = len(self.speech.utterances())
+            self.heard_at_start = self.step(
+                lambda: self.browser.evaluate("setTimeout(() => location.reload())"),
+                r"Pralvix 已就绪", timeout=90)
+        self.reading = False  # in browse mode the reader may take the focus to the page
+        if self.focus() != "textbox R1":
+            self.fail("the page did not start with the focus in R1 (%s)" % self.focus())
 
-    @classmethod
-    def step(cls, action, *wanted, timeout=10):
+    def tearDown(self):
+        # What a user should never hear or meet, whatever the scenario: Qt's
+        # canvas, a text field without a name (Qt's hidden input), the focus
+        # on Qt's own elements or lost.
+        heard = self.speech.utterances()[self.started_at:]
+        self.check("Orca never says the canvas or a nameless entry", [],
+                   [u for u in heard if re.search(r"(?i)\bcanvas\b|^\s*entry\b", u)])
+        self.check("the page's focus was never on Qt's own elements or lost", [], self.on_qt)
+
+    def focus(self):
+        return self.browser.evaluate(FOCUS)
+
+    def step(self, action, *wanted, timeout=10):
         """Does it, waits for what is wanted to be said, and notes where the
         focus is after it."""
-        heard = cls.speech.after(action, *wanted, timeout=timeout)
-        cls.speech.settle()
-        if cls.focus() == 'Qt' or (cls.focus() == 'page' and not cls.reading):
-            cls.on_qt.append((wanted, cls.focus()))
+        heard = self.speech.after(action, *wanted, timeout=timeout)
+        self.speech.settle()
+        if self.focus() == 'Qt' or (self.focus() == 'page' and not self.reading):
+            self.on_qt.append((wanted, self.focus()))
         return heard
 
     def tab_to(self, control, back=False):
@@ -148,7 +175,7 @@ class WebOrca(Scenarios):
     def test_ready(self):
         heard = self.heard_at_start
         self.check("the page says once that the program is ready", 1,
-                   count(self.speech.utterances(), "Pralvix 已就绪"))
+                   count(self.speech.utterances()[self.started_at:], "Pralvix 已就绪"))
         self.check("in its own words, with where the focus is: R1, its value 10", True,
                    said(heard, r"Pralvix 已就绪，R1：10。"))
         self.check("R1 holds the page's focus", "textbox R1", self.focus())
@@ -167,6 +194,7 @@ class WebOrca(Scenarios):
         self.check("Shift+Tab: back to R2", "textbox R2", self.focus())
 
     def test_results_said(self):
+        self.step(key("Tab"), box("R2"))
         heard = self.step(key("Return"), r"9\.09Ω")
         self.check("Enter in R2 computes: 9.09Ω is said, once", 1, count(heard, "9.09Ω"))
         self.check("the focus stays in R2", "textbox R2", self.focus())
@@ -202,22 +230,20 @@ class WebOrca(Scenarios):
         # A changed value shows 计算; pressed with Enter (a button's key as
         # much as Space), it goes, and the focus goes back to the box that
         # had it, as on the desktop: the last one Tab passed.
+        self.step(key("Tab"), box("R2"))
         self.step(key("ctrl+a"))
-        self.step(lambda: xdotool("type", "100"), r"0")
+        self.step(lambda: xdotool("type", "4k7"), r"7")
         reached, passed = self.tab_to("button 计算")
         self.check("Tab reaches 计算 once a value changed", "button 计算", reached)
-        heard = self.step(key("Return"), r"9\.09Ω", box((passed or "textbox ?")[8:]))
-        self.check("计算 pressed with Enter: the result is said once", 1, count(heard, "9.09Ω"))
+        heard = self.step(key("Return"), r"9\.98Ω", box((passed or "textbox ?")[8:]))
+        self.check("计算 pressed with Enter: the result is said once", 1, count(heard, "9.98Ω"))
         self.check("and the focus goes back to the box that had it, which is said",
                    (True, passed), (said(heard, box((passed or "textbox ?")[8:])), self.focus()))
-        for _ in range(8):
-            if self.focus() == "textbox R2":
-                break
-            self.step(key("shift+Tab"))
 
     def test_error_box(self):
         # Modal, said once, closed with Escape, back in the box.
         browser = self.browser
+        self.step(key("Tab"), box("R2"))
         self.step(key("ctrl+a"))
         self.step(lambda: xdotool("type", "abc"), r"c")
         heard = self.step(key("Return"), r"类型不匹配", r"(?i)button")
@@ -252,26 +278,26 @@ class WebOrca(Scenarios):
     def test_error_box_from_calculate(self):
         # The same box opened by the page's 计算: closed, the focus is back
         # on 计算, where it was opened from.
+        self.step(key("Tab"), box("R2"))
+        self.step(key("ctrl+a"))
+        self.step(lambda: xdotool("type", "abc"), r"c")
         reached, _ = self.tab_to("button 计算")
         self.check("Tab reaches 计算 with abc in R2", "button 计算", reached)
         # Orca is in browse mode on a button, and reads the box from its
         # text, taking the page's focus there.
-        type(self).reading = True
+        self.reading = True
         heard = self.step(key("space"), r"类型不匹配", r"(?i)button")
         self.check("计算: the box is said once", 1, count(heard, "类型不匹配"))
         self.step(key("Escape"), r"计算")
-        type(self).reading = False
+        self.reading = False
         self.check("closed, the focus is back on 计算", "button 计算", self.focus())
-        self.tab_to("textbox R2", back=True)
-        self.step(key("ctrl+a"))
-        self.step(lambda: xdotool("type", "100"), r"0")
-        self.step(key("Return"), r"Ω")
 
     def test_standard_values(self):
         # F2 in R2: the dialog and its target field; the best set read as
         # the results' list is reached; Up the next best; Enter fills it in,
         # back in R2; Ctrl+Z gives the branches back.
         browser = self.browser
+        self.step(key("Tab"), box("R2"))
         heard = self.step(key("F2"), r"选配标准电阻", r"目标阻值")
         self.check("F2: the dialog and its target field are said", (True, True),
                    (said(heard, r"选配标准电阻"), said(heard, r"目标阻值")))
@@ -331,7 +357,7 @@ class WebOrca(Scenarios):
     def test_browse_mode(self):
         # Browse mode from the top of the page, line by line to its footer
         # and back, the focus left where the reader's caret takes it.
-        type(self).reading = True
+        self.reading = True
         # Orca's own key switches between its two modes: to browse mode,
         # whichever it is in now.
         if said(self.step(key("Insert+a"), r"mode"), r"Focus mode"):
@@ -343,7 +369,6 @@ class WebOrca(Scenarios):
         back = [r"关闭", r"Quellit", r"在QQ空间", r"状态", r"^R5", r"^R1\b", r"^最小化窗口"]
         self.check("Up reads it back in the same order", back,
                    in_order(self.read_until("Up", back[-1]), back))
-        type(self).reading = False
 
     def test_close_and_restart(self):
         close, _ = self.tab_to("button 关闭")
@@ -356,20 +381,10 @@ class WebOrca(Scenarios):
         self.check("nothing of the program's is left in the page to be read",
                    ["", ""], self.browser.evaluate(
                        "[...document.querySelectorAll('[aria-live]')].map(e => e.textContent)"))
-        type(self).reading = True  # the page loads anew
+        self.reading = True  # the page loads anew
         heard = self.step(key("Return"), r"Pralvix 已就绪", timeout=90)
         self.check("重新启动: the program starts again, and says so", True,
                    said(heard, r"Pralvix 已就绪，R1：10。"))
-
-    def test_nothing_unnamed(self):
-        # What a user should never hear, whatever the rest: Qt's canvas, or
-        # a text field without a name (Qt's hidden input).
-        heard = self.speech.utterances()
-        self.check("Orca never says the canvas or a nameless entry", [],
-                   [u for u in heard if re.search(r"(?i)\bcanvas\b|^\s*entry\b", u)])
-
-    def test_focus_never_on_qt(self):
-        self.check("the page's focus was never on Qt's own elements or lost", [], self.on_qt)
 
 
 if __name__ == "__main__":
