@@ -19,6 +19,11 @@ ensure_packages() {
             || missing+=("$pkg")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
+    if [ -n "${PRALVIX_ROOTLESS:-}" ]; then
+        # The namespace's root is the user: this machine's apt is not theirs.
+        echo "missing on this machine: ${missing[*]} (install them, then run this again)" >&2
+        return 1
+    fi
     echo "Installing: ${missing[*]}"
     as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
@@ -81,11 +86,37 @@ kept_variables() {
     echo "${names[*]}"
 }
 
-# become_root "$@": a script whose steps all need root (debootstrap, chroot,
-# mounts) runs itself again through sudo, once, where it is not root.
+# Why this user cannot be root of the Debian systems in a user namespace of
+# their own here; nothing where they can.
+no_user_namespace() {
+    local made_by_root
+    if ! command -v rootlesskit >/dev/null; then
+        echo "rootlesskit is not installed"
+    elif ! grep -qs "^$(id -un):" /etc/subuid || ! grep -qs "^$(id -un):" /etc/subgid; then
+        echo "/etc/subuid and /etc/subgid give $(id -un) no ids of their own"
+    elif ! rootlesskit --pidns true >/dev/null 2>&1; then
+        echo "this kernel lets no user make a user namespace"
+    else
+        made_by_root=$(find "$(state_dir)" -maxdepth 1 -name 'debian-*' ! -user "$(id -u)" \
+            -printf '%f ' 2>/dev/null || true)
+        [ -z "$made_by_root" ] || echo "the systems ${made_by_root% } were made through sudo"
+    fi
+}
+
+# become_root "$@": a script whose steps all need root (making and entering
+# the systems, their mounts) runs itself again, once, where it is not root:
+# as root of a user namespace of the user's own (rootlesskit, over the ids
+# /etc/subuid gives them), where the user's files are root's and what root
+# writes is the user's; else through sudo.
 become_root() {
     [ "$(id -u)" -eq 0 ] && return 0
-    echo "== $(basename "$0") makes and enters Debian systems, which needs root: asking sudo"
+    local why
+    why=$(no_user_namespace)
+    if [ -z "$why" ]; then
+        echo "== $(basename "$0") makes and enters Debian systems as you, root of a user namespace (rootlesskit)"
+        exec env PATH="/usr/sbin:/sbin:$PATH" PRALVIX_ROOTLESS=1 rootlesskit --pidns bash "$0" "$@"
+    fi
+    echo "== $(basename "$0") makes and enters Debian systems, which needs root, and no user namespace here: $why; asking sudo"
     as_root bash "$0" "$@"
     exit 0 # (a failure above has ended the script already)
 }

@@ -135,7 +135,7 @@ fetch_qt_source() {
 # in_cross_release SCRIPT: runs this tree's SCRIPT inside the Debian 13
 # system, made first where it is missing.
 in_cross_release() {
-    ensure_packages debootstrap debian-archive-keyring
+    ensure_system_tools
     release_ready "$CROSS_RELEASE" || make_release "$CROSS_RELEASE"
     copy_source "$CROSS_RELEASE"
     share_prebuilt_qt

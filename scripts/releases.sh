@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Pralvix Studio
-# Minimal systems of other Debian releases, made once with debootstrap and
+# Minimal systems of other Debian releases, made once with mmdebstrap and
 # cached outside the source tree, for building and testing inside them.
 # shellcheck shell=bash
-# Needs common.sh sourced first. As root.
+# Needs common.sh sourced first. As root, or root of the user's namespace
+# (become_root).
 
 # The releases the suite is run in besides the machine's own.
 # shellcheck disable=SC2034 # for the scripts that source this
@@ -112,7 +113,7 @@ make_release() {
     echo "== $(release_name "$suite"): making a minimal system in $dir from $mirror"
     make_state_dir
     mkdir -p "$(dirname "$dir")"
-    debootstrap --variant=minbase "$suite" "$dir" "$mirror"
+    mmdebstrap --mode=root --variant=minbase "$suite" "$dir" "$mirror"
     release_sources "$suite" "$mirror" >"$dir/etc/apt/sources.list"
     cp /etc/resolv.conf "$dir/etc/resolv.conf"
     # No services start inside.
@@ -160,6 +161,15 @@ test_in_release() {
         "$(release_dir "$suite")/etc/ssl/certs/host-ca-certificates.crt" 2>/dev/null || true
     echo "== $(release_name "$suite")"
     in_release "$suite" env PRALVIX_IN_RELEASE="$suite" bash /root/pralvix/scripts/test --all
+}
+
+# ensure_system_tools: what makes the systems, and what lets a user be their
+# root without sudo.
+ensure_system_tools() {
+    ensure_packages mmdebstrap debian-archive-keyring
+    if [ "$(id -u)" -ne 0 ]; then
+        ensure_packages rootlesskit
+    fi
 }
 
 # The codename of the system this runs on (bookworm, trixie, ...).
