@@ -103,9 +103,9 @@ in_release() {
         DEBIAN_FRONTEND=noninteractive "$@"
 }
 
-# make_release SUITE: a minimal system with everything the build and the
-# suite need.
-make_release() {
+# make_minimal_system SUITE: the release's essential packages and apt, its
+# sources from this machine's mirror, and nothing started inside.
+make_minimal_system() {
     local suite=$1 dir mirror
     dir=$(release_dir "$suite")
     mirror=$(debian_mirror 2>/dev/null) || { apt-get update -q && mirror=$(debian_mirror); }
@@ -119,6 +119,14 @@ make_release() {
     # No services start inside.
     printf '#!/bin/sh\nexit 101\n' >"$dir/usr/sbin/policy-rc.d"
     chmod 755 "$dir/usr/sbin/policy-rc.d"
+}
+
+# make_release SUITE: a minimal system with everything the build and the
+# suite need.
+make_release() {
+    local suite=$1 dir
+    dir=$(release_dir "$suite")
+    make_minimal_system "$suite"
     copy_source "$suite"
     in_release "$suite" bash -c 'source /root/pralvix/scripts/common.sh && ensure_packages "${BUILD_PACKAGES[@]}" && ensure_test_packages'
     touch "$dir/.pralvix-ready"
