@@ -60,7 +60,7 @@ system="$PRALVIX_STATE/debian-$(host_release)"
 check "said at the start that it goes without sudo, as root of the user's namespace" 1 \
     "$(grep -c 'as you, root of a user namespace' "$work/log")"
 check "inside, the command is root, and apt installs and runs a package" "0 Hello, world!" \
-    "$(tr '\n' ' ' <"$system/root/pralvix/build-test/inside" 2>/dev/null | sed 's/ $//')"
+    "$(cat "$system/root/pralvix/build-test/inside" 2>/dev/null | tr '\n' ' ' | sed 's/ $//')"
 check "the tree is copied in from the private folder" "$(cat "$source_dir/scripts/common.sh")" \
     "$(cat "$system/root/pralvix/scripts/common.sh" 2>/dev/null)"
 check "what root wrote in the system is the user's, outside" "$(id -u)" \
