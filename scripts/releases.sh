@@ -113,8 +113,9 @@ make_minimal_system() {
     echo "== $(release_name "$suite"): making a minimal system in $dir from $mirror"
     make_state_dir
     mkdir -p "$(dirname "$dir")"
-    mmdebstrap --mode=root --variant=minbase "$suite" "$dir" "$mirror"
-    release_sources "$suite" "$mirror" >"$dir/etc/apt/sources.list"
+    # The release's own sources, which mmdebstrap keeps: unstable's with
+    # their expiry unchecked from the start.
+    release_sources "$suite" "$mirror" | mmdebstrap --mode=root --variant=minbase "$suite" "$dir" -
     cp /etc/resolv.conf "$dir/etc/resolv.conf"
     # No services start inside.
     printf '#!/bin/sh\nexit 101\n' >"$dir/usr/sbin/policy-rc.d"

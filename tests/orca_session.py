@@ -28,9 +28,15 @@ def xdotool(*args):
                           capture_output=True, text=True).stdout
 
 
+# Debian's xdotool (3.20160805) presses Alt with an F key where the keymap
+# gives the F keys a Ctrl+Alt level, as xkeyboard-config now does (Debian
+# unstable): those keys go by their keycode in the X server's evdev keymap.
+KEYCODES = {"F2": "68"}
+
+
 def key(*keys):
     """An action that presses keys, as the user does."""
-    return lambda: xdotool("key", *keys)
+    return lambda: xdotool("key", *(KEYCODES.get(k, k) for k in keys))
 
 
 def said(utterances, pattern):

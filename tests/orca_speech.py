@@ -185,10 +185,18 @@ class OrcaSpeech(Scenarios):
         for _ in range(4):  # the series, the range's two ends, the count
             speech.after(key("Tab"), r".")
             speech.settle()
-        heard = speech.all_after(key("Tab"), r"%")
-        self.check("Tab to the results: the best set is read with its values, value and "
-                   "deviation", True, said(heard, r"5 个") and said(heard, r"//")
-                   and said(heard, r"Ω") and said(heard, r"%"))
+        if ORCA >= 51:
+            # Orca 51 reads the cell Tab reaches, with its column's header.
+            heard = speech.all_after(key("Tab"), r"5 个")
+            self.check("Tab to the results: the best set's count is read with its header",
+                       True, said(heard, r"个数.*5 个"))
+            self.skip_check("Tab to the results: the best set is read with its values, value "
+                            "and deviation", "Orca %d reads the focused cell, not the row" % ORCA)
+        else:
+            heard = speech.all_after(key("Tab"), r"%")
+            self.check("Tab to the results: the best set is read with its values, value and "
+                       "deviation", True, said(heard, r"5 个") and said(heard, r"//")
+                       and said(heard, r"Ω") and said(heard, r"%"))
         speech.settle()
         heard = speech.after(key("Return"), r"^R1 text")
         self.check("Enter fills the set in; the focus is back in the window", True,
