@@ -115,12 +115,11 @@ class WebOrca(Scenarios):
         # The page as it starts: once it has said so, the focus in R1.
         self.on_qt = []  # where the focus was on Qt's elements or lost, at any step
         self.reading = True  # while it loads, the focus is nowhere in it
+        self.speech.settle()
         if type(self).fresh:
             type(self).fresh = False
             self.started_at, self.heard_at_start = self.opened_at, self.heard_at_open
-            self.speech.settle()
         else:
-            self.speech.settle()
             self.started_at = len(self.speech.utterances())
             self.heard_at_start = self.step(
                 lambda: self.browser.evaluate("setTimeout(() => location.reload())"),
