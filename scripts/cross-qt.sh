@@ -34,7 +34,7 @@ cross_qt_prefix() {
 # another architecture, or whose checksum differs, is never unpacked.
 PREBUILT_QT_SHA256=(
     "qt-6.8.2-mingw-ad2013e9b5de amd64 395b75f5fa76c0a3ab7b3cded52b2fe78c37171bd1a9ad0b1d47e14dc7547a39"
-    "qt-6.8.2-wasm-d59ad7a50a00 amd64 1948ff83a91cb990cc69b8d823e3b53164826c64a346fe758cf1da8c1e678ec3"
+    "qt-6.8.2-wasm-ba5920c3f2a5 amd64 eea9586d34f112a25ab7e8aad085a3d1154d2ed7ff991e7a2b0709dfa57d59ed"
 )
 
 # Where such archives are looked for: PRALVIX_PREBUILT_QT, the shared folder
