@@ -10,14 +10,14 @@
 
 namespace {
 
-const QLocale kUs(QLocale::English, QLocale::UnitedStates);
+const NumberConventions kUs; // US English
 
 ResistorSlots defaults(bool allConnected)
 {
     ResistorSlots slots;
     const char *texts[] = {"10", "100", "2700", "3900", "150,000"};
     for (std::size_t i = 0; i < kSlotCount; ++i)
-        slots[i] = {allConnected || i < 2, QString::fromLatin1(texts[i])};
+        slots[i] = {allConnected || i < 2, texts[i]};
     return slots;
 }
 
@@ -47,7 +47,7 @@ BENCHMARK(buildFormulaAllFive);
 
 void parseRkm(benchmark::State &state)
 {
-    const QString text = QStringLiteral("4k7");
+    const std::string text = "4k7";
     for (auto _ : state)
         benchmark::DoNotOptimize(parseResistance(text, kUs));
 }
@@ -58,7 +58,7 @@ BENCHMARK(parseRkm);
 // 635430.7 Ω took longest of 3000 targets spread over the range.
 void closestParallelE192UpToFive(benchmark::State &state)
 {
-    const QList<double> stock = seriesValues(192, 1.0, 1e7);
+    const std::vector<double> stock = seriesValues(192, 1.0, 1e7);
     const double target = double(state.range(0)) / 10;
     for (auto _ : state) {
         for (int count = 1; count <= 5; ++count)

@@ -2,58 +2,17 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #include "buildformula.h"
 
-#include <QList>
-
-QString buildFormula(const ResistorSlots &slots)
+std::string buildFormula(const ResistorSlots &slots)
 {
-    QString line;
+    std::string line;
     for (const ResistorSlot &slot : slots) {
         if (!slot.connected)
             continue;
         // The test is on the line so far, not on an earlier connected slot:
         // an empty first text leaves no separator before the next value.
-        if (!line.isEmpty())
-            line += QStringLiteral("// ");
+        if (!line.empty())
+            line += "// ";
         line += slot.text;
     }
     return line;
-}
-
-QString isolatedDirection(const QString &text)
-{
-    bool ownDirection = false;
-    int open = 0; // the text's own isolates, not yet closed
-    int stray = 0; // its PDIs that close nothing of its own
-    for (const uint codePoint : text.toUcs4()) {
-        switch (QChar::direction(char32_t(codePoint))) {
-        case QChar::DirLRI:
-        case QChar::DirRLI:
-        case QChar::DirFSI:
-            ++open;
-            ownDirection = true;
-            break;
-        case QChar::DirPDI:
-            open > 0 ? --open : ++stray;
-            ownDirection = true;
-            break;
-        case QChar::DirR:
-        case QChar::DirAL:
-        case QChar::DirAN:
-        case QChar::DirLRE:
-        case QChar::DirLRO:
-        case QChar::DirRLE:
-        case QChar::DirRLO:
-        case QChar::DirPDF:
-            ownDirection = true;
-            break;
-        default:
-            break;
-        }
-    }
-    if (!ownDirection)
-        return text;
-    constexpr QChar kFirstStrongIsolate(0x2068);
-    constexpr QChar kPopDirectionalIsolate(0x2069);
-    return QString(stray + 1, kFirstStrongIsolate) + text
-        + QString(open + 1, kPopDirectionalIsolate);
 }

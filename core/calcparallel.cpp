@@ -5,7 +5,9 @@
 #include "parseresistance.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -32,45 +34,81 @@ Step reduce(float running, float next)
 // every locale, grouped in threes with the locale's group separator, and the
 // locale's decimal separator. The float's exact value is rounded, so
 // 1595.4546f shows as 1,595.45.
-QString formatResult(float value, const QLocale &locale)
+std::string formatResult(float value, const NumberConventions &numbers)
 {
-    const QString plain = QLocale::c().toString(double(value), 'f', 2);
-    const bool negative = plain.startsWith(QLatin1Char('-'));
-    const QString digits = plain.mid(negative ? 1 : 0, plain.size() - 3 - (negative ? 1 : 0));
-    QString shown = negative ? QStringLiteral("-") : QString();
-    for (qsizetype i = 0; i < digits.size(); ++i) {
+    const std::string plain = fixedTwoDecimals(double(value));
+    const bool negative = plain.front() == '-';
+    const std::string digits
+        = plain.substr(negative ? 1 : 0, plain.size() - 3 - (negative ? 1 : 0));
+    std::string shown = negative ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0)
-            shown += locale.groupSeparator();
+            shown += numbers.groupSeparator;
         shown += digits[i];
     }
-    return shown + locale.decimalPoint() + plain.right(2) + QChar(0x03A9);
+    return shown + numbers.decimalPoint + plain.substr(plain.size() - 2) + "Ω";
 }
 
 } // namespace
 
-QString describe(CalcError error)
+std::string fixedTwoDecimals(double value)
+{
+    // The exact decimal value first (a double's fraction ends within 1074
+    // digits), then rounded half away from zero by hand: 523102.625 shows as
+    // .63, where to_chars and printf round such ties to even.
+    constexpr int kExact = 1074;
+    std::string exact(330 + kExact, '\0');
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    const auto written = std::to_chars(exact.data(), exact.data() + exact.size(), value,
+                                       std::chars_format::fixed, kExact);
+    exact.resize(std::size_t(written.ptr - exact.data()));
+#else
+    // printf's point follows LC_NUMERIC: put the C locale's back.
+    const int length = std::snprintf(exact.data(), exact.size(), "%.*f", kExact, value);
+    exact.resize(std::size_t(length > 0 ? length : 0));
+    if (const std::size_t point = exact.find_first_not_of("-0123456789");
+        point != std::string::npos)
+        exact.replace(point, exact.size() - kExact - point, ".");
+#endif
+    const bool negative = exact.front() == '-';
+    std::string digits = exact.substr(negative ? 1 : 0);
+    const std::size_t point = digits.find('.');
+    const bool up = digits[point + 3] >= '5';
+    digits.resize(point + 3);
+    if (up) {
+        // Carry from the last decimal, over the point.
+        std::size_t i = digits.size();
+        while (i-- > 0) {
+            if (digits[i] == '.')
+                continue;
+            if (digits[i] != '9') {
+                ++digits[i];
+                break;
+            }
+            digits[i] = '0';
+            if (i == 0)
+                digits.insert(digits.begin(), '1');
+        }
+    }
+    return (negative ? "-" : "") + digits;
+}
+
+std::string describe(CalcError error)
 {
     switch (error) {
     case CalcError::None:
         break;
     case CalcError::TypeMismatch:
-        return QStringLiteral("类型不匹配");
+        return "类型不匹配";
     case CalcError::Overflow:
-        return QStringLiteral("溢出");
+        return "溢出";
     case CalcError::DivisionByZero:
-        return QStringLiteral("除数为零");
+        return "除数为零";
     }
     return {};
 }
 
-QLocale numberLocale(const QLocale &system)
-{
-    if (system.language() == QLocale::C)
-        return QLocale(QLocale::English, QLocale::UnitedStates);
-    return system;
-}
-
-CalcResult calcParallel(const ResistorSlots &slots, const QLocale &locale)
+CalcResult calcParallel(const ResistorSlots &slots, const NumberConventions &numbers)
 {
     std::array<float, kSlotCount> values{};
     std::size_t count = 0;
@@ -81,7 +119,7 @@ CalcResult calcParallel(const ResistorSlots &slots, const QLocale &locale)
     for (const ResistorSlot &slot : slots) {
         if (!slot.connected)
             continue;
-        const ParsedResistance parsed = parseResistance(slot.text, locale);
+        const ParsedResistance parsed = parseResistance(slot.text, numbers);
         if (parsed.error != CalcError::None)
             return {parsed.error, {}};
         values[count++] = parsed.value;
@@ -90,9 +128,9 @@ CalcResult calcParallel(const ResistorSlots &slots, const QLocale &locale)
     }
 
     if (count == 0)
-        return {CalcError::None, QStringLiteral("无穷大（开路）")};
+        return {CalcError::None, "无穷大（开路）"};
     if (zero)
-        return {CalcError::None, QStringLiteral("电阻为零。")};
+        return {CalcError::None, "电阻为零。"};
 
     float result = values[0];
     for (std::size_t k = 1; k < count; ++k) {
@@ -101,5 +139,5 @@ CalcResult calcParallel(const ResistorSlots &slots, const QLocale &locale)
             return {step.error, {}};
         result = step.value;
     }
-    return {CalcError::None, formatResult(result, locale)};
+    return {CalcError::None, formatResult(result, numbers)};
 }

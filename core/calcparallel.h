@@ -3,26 +3,26 @@
 #pragma once
 
 #include "calcerror.h"
+#include "numberconventions.h"
 #include "resistorslot.h"
 
-#include <QLocale>
-#include <QString>
+#include <string>
 
-// The user-facing wording of an error kind.
-QString describe(CalcError error);
+// The user-facing wording of an error kind, in UTF-8.
+std::string describe(CalcError error);
 
 struct CalcResult
 {
     CalcError error = CalcError::None;
-    QString display; // what the result box shows; empty on failure
+    std::string display; // what the result box shows, in UTF-8; empty on failure
 
     bool ok() const { return error == CalcError::None; }
-    QString description() const { return describe(error); }
+    std::string description() const { return describe(error); }
 };
 
 // Equivalent resistance of the connected slots, as display text.
-CalcResult calcParallel(const ResistorSlots &slots, const QLocale &locale);
+CalcResult calcParallel(const ResistorSlots &slots, const NumberConventions &numbers);
 
-// The locale whose number conventions apply: the C/POSIX locale stands for
-// "no preference", which we read as US English so "150,000" still parses.
-QLocale numberLocale(const QLocale &system);
+// A number with exactly two decimals in the C locale's notation ("-0.00",
+// "1595.45"): the double's exact value rounded, whatever LC_NUMERIC says.
+std::string fixedTwoDecimals(double value);

@@ -2,16 +2,14 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #pragma once
 
-#include <QString>
-
 #include <array>
-#include <cstddef>
+#include <string>
 
 // One of the five branches R1..R5 as the calculation sees it.
 struct ResistorSlot
 {
     bool connected = false;
-    QString text; // the value exactly as typed
+    std::string text; // the value exactly as typed, in UTF-8
 };
 
 inline constexpr int kSlotCount = 5;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -39,16 +40,16 @@ constexpr std::array<int, 192> kE192
 // and E96.
 struct Figures
 {
-    QList<int> values;
+    std::vector<int> values;
     int scale = 0;
 };
 
 Figures figures(int n)
 {
     const auto list = [](std::span<const int> table, int step) {
-        QList<int> values;
+        std::vector<int> values;
         for (std::size_t i = 0; i < table.size(); i += std::size_t(step))
-            values.append(table[i]);
+            values.push_back(table[i]);
         return values;
     };
     switch (n) {
@@ -248,15 +249,14 @@ private:
 
 bool isSeries(int n)
 {
-    return !figures(n).values.isEmpty();
+    return !figures(n).values.empty();
 }
 
-QList<double> seriesValues(int n, double lowest, double highest)
+std::vector<double> seriesValues(int n, double lowest, double highest)
 {
     const Figures table = figures(n);
-    QList<double> values;
-    if (table.values.isEmpty() || !(lowest > 0.0) || !(highest >= lowest)
-        || !std::isfinite(highest))
+    std::vector<double> values;
+    if (table.values.empty() || !(lowest > 0.0) || !(highest >= lowest) || !std::isfinite(highest))
         return values;
     // From the decade below the lowest to the one of the highest.
     for (int decade = int(std::floor(std::log10(lowest))) - 1;
@@ -264,7 +264,7 @@ QList<double> seriesValues(int n, double lowest, double highest)
         for (int figure : table.values) {
             const double value = decimal(figure, decade - table.scale);
             if (value >= lowest && value <= highest)
-                values.append(value);
+                values.push_back(value);
         }
     }
     return values;
@@ -290,7 +290,7 @@ std::optional<double> seriesTolerance(int n)
     }
 }
 
-QList<double> closestParallel(double target, const QList<double> &stock, int count)
+std::vector<double> closestParallel(double target, std::span<const double> stock, int count)
 {
     if (count < 1 || !(target > 0.0) || !std::isfinite(target))
         return {};
@@ -309,14 +309,14 @@ QList<double> closestParallel(double target, const QList<double> &stock, int cou
 
     Search search(conductances, 1.0 / target, count);
     search.run();
-    QList<double> chosen;
+    std::vector<double> chosen;
     for (std::size_t index : search.best(target))
-        chosen.append(ohms[index]);
+        chosen.push_back(ohms[index]);
     std::sort(chosen.begin(), chosen.end());
     return chosen;
 }
 
-double parallelResistance(const QList<double> &values)
+double parallelResistance(std::span<const double> values)
 {
     double conductance = 0.0;
     for (double value : values)
@@ -324,21 +324,24 @@ double parallelResistance(const QList<double> &values)
     return 1.0 / conductance;
 }
 
-QString resistanceText(double ohms, const QLocale &locale)
+std::string resistanceText(double ohms, const NumberConventions &numbers)
 {
     // Below a kilohm without a prefix ("470", "0.47"), as people write them.
     static constexpr std::array<std::pair<double, char>, 3> prefixes
         = {{{1e9, 'G'}, {1e6, 'M'}, {1e3, 'k'}}};
     double scale = 1.0;
-    QString prefix;
+    std::string prefix;
     for (const auto &[factor, letter] : prefixes) {
         if (std::fabs(ohms) >= factor) {
             scale = factor;
-            prefix = QLatin1Char(letter);
+            prefix = letter;
             break;
         }
     }
-    QString digits = QLocale::c().toString(ohms / scale, 'g', QLocale::FloatingPointShortest);
-    digits.replace(u'.', locale.decimalPoint());
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, ohms / scale);
+    std::string digits(buffer, written.ptr);
+    if (const std::size_t point = digits.find('.'); point != std::string::npos)
+        digits.replace(point, 1, numbers.decimalPoint);
     return digits + prefix;
 }

@@ -2,11 +2,12 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #pragma once
 
-#include <QList>
-#include <QLocale>
-#include <QString>
+#include "numberconventions.h"
 
 #include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
 // The preferred numbers of IEC 60063 and the search for the standard
 // resistors whose parallel value comes closest to the one a user needs.
@@ -18,7 +19,7 @@ bool isSeries(int n);
 // ascending, as the standard lists them: E3 … E24 with two digits and their
 // historical values (2.7, 3.3, 4.7, 8.2), E48 … E192 with three (E192's
 // 9.20). Empty for an unknown series or an empty range.
-QList<double> seriesValues(int n, double lowest, double highest);
+std::vector<double> seriesValues(int n, double lowest, double highest);
 
 // The tolerance that goes with the series, as a fraction (E24: 0.05): E6
 // 20 %, E12 10 %, E24 5 %, E48 2 %, E96 1 %, E192 0.5 %. None for E3 and
@@ -30,12 +31,13 @@ std::optional<double> seriesTolerance(int n);
 // an estimate, to a billionth of the target (finer than the single precision
 // of a computed result shows). Empty when count is below 1, stock holds no
 // positive value or target is not a positive number.
-QList<double> closestParallel(double target, const QList<double> &stock, int count);
+std::vector<double> closestParallel(double target, std::span<const double> stock, int count);
 
 // The parallel resistance of values, in ohms.
-double parallelResistance(const QList<double> &values);
+double parallelResistance(std::span<const double> values);
 
-// A value as a value box reads it in locale: the shortest text with an SI
-// prefix that gives back the value (4700 → "4.7k", 1370 → "1.37k", 470 →
-// "470", 2200000 → "2.2M", 0.47 → "0.47"; a German locale writes "4,7k").
-QString resistanceText(double ohms, const QLocale &locale);
+// A value as a value box reads it with those number conventions: the
+// shortest text with an SI prefix that gives back the value (4700 → "4.7k",
+// 1370 → "1.37k", 470 → "470", 2200000 → "2.2M", 0.47 → "0.47"; a German
+// locale writes "4,7k").
+std::string resistanceText(double ohms, const NumberConventions &numbers);

@@ -6,6 +6,8 @@
 // wrong value; an isolated value keeps its text and balances its isolates.
 #include "buildformula.h"
 #include "calcparallel.h"
+#include "isolateddirection.h"
+#include "localenumbers.h"
 #include "parseresistance.h"
 
 #include <QLocale>
@@ -110,62 +112,66 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const std::uint8_t flags = data[0];
     const QLocale &locale = localeFor(data[1]);
+    const NumberConventions numbers = numberConventions(locale);
     const QByteArray rest(reinterpret_cast<const char *>(data + 2), qsizetype(size - 2));
     const QList<QByteArray> parts = rest.split('\n');
 
     ResistorSlots slots;
+    QStringList texts; // as the window holds them
     for (int i = 0; i < kSlotCount; ++i) {
         slots[i].connected = flags & (1u << i);
-        if (qsizetype(i) < parts.size())
-            slots[i].text = QString::fromUtf8(parts[qsizetype(i)]).left(12); // as a value box holds
+        texts << (qsizetype(i) < parts.size() ? QString::fromUtf8(parts[qsizetype(i)]).left(12)
+                                              : QString()); // as a value box holds
+        slots[i].text = texts.last().toStdString();
     }
 
     // The formula holds every connected text, in slot order, and nothing but
     // them and at most one "// " between two of them.
-    const QString formula = buildFormula(slots);
+    const QString formula = QString::fromStdString(buildFormula(slots));
     qsizetype at = 0;
     qsizetype textLength = 0;
     qsizetype connectedCount = 0;
-    for (const ResistorSlot &slot : slots) {
-        if (!slot.connected)
+    for (int i = 0; i < kSlotCount; ++i) {
+        if (!slots[i].connected)
             continue;
         ++connectedCount;
-        textLength += slot.text.size();
-        const qsizetype found = formula.indexOf(slot.text, at);
+        textLength += texts[i].size();
+        const qsizetype found = formula.indexOf(texts[i], at);
         if (found < 0)
             fail("formula lacks a connected text", formula);
-        at = found + slot.text.size();
+        at = found + texts[i].size();
     }
     if (formula.size() < textLength
         || formula.size() > textLength + 3 * qMax(0, connectedCount - 1))
         fail("formula has text of its own", formula);
 
-    for (const ResistorSlot &slot : slots)
-        checkIsolated(slot.text);
+    for (const QString &text : std::as_const(texts))
+        checkIsolated(text);
 
-    const CalcResult result = calcParallel(slots, locale);
-    for (const ResistorSlot &slot : slots) {
-        if (slot.connected && hasLookAlikeDigit(slot.text) && result.ok())
-            fail("a look-alike digit read as a number", slot.text);
+    const CalcResult calculated = calcParallel(slots, numbers);
+    const QString display = QString::fromStdString(calculated.display);
+    for (int i = 0; i < kSlotCount; ++i) {
+        if (slots[i].connected && hasLookAlikeDigit(texts[i]) && calculated.ok())
+            fail("a look-alike digit read as a number", texts[i]);
     }
-    if (!result.ok()) {
-        if (!result.display.isEmpty() || result.description().isEmpty())
-            fail("failure without its description", result.display);
+    if (!calculated.ok()) {
+        if (!display.isEmpty() || calculated.description().empty())
+            fail("failure without its description", display);
         return 0;
     }
     static const QString open = QStringLiteral("无穷大（开路）");
     static const QString zero = QStringLiteral("电阻为零。");
     const bool anyConnected = std::any_of(slots.begin(), slots.end(),
                                           [](const ResistorSlot &s) { return s.connected; });
-    if (result.display == open) {
+    if (display == open) {
         if (anyConnected)
-            fail("open circuit with a connected slot", result.display);
+            fail("open circuit with a connected slot", display);
         return 0;
     }
-    if (result.display == zero)
+    if (display == zero)
         return 0;
-    if (!numberPattern(locale).match(result.display).hasMatch())
-        fail("display is not a number in the pattern", result.display);
+    if (!numberPattern(locale).match(display).hasMatch())
+        fail("display is not a number in the pattern", display);
 
     // With only positive values, the parallel resistance lies between zero
     // and the smallest of them.
@@ -174,14 +180,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const ResistorSlot &slot : slots) {
         if (!slot.connected)
             continue;
-        const float value = parseResistance(slot.text, locale).value;
+        const float value = parseResistance(slot.text, numbers).value;
         allPositive = allPositive && value > 0;
         smallest = smallest == 0 ? value : std::min(smallest, double(value));
     }
     if (allPositive) {
-        const double shown = shownValue(result.display, locale);
+        const double shown = shownValue(display, locale);
         if (shown < 0 || shown > smallest * (1 + 1e-6) + 0.005)
-            fail("parallel resistance out of bounds", result.display);
+            fail("parallel resistance out of bounds", display);
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #include "buildformula.h"
+#include "isolateddirection.h"
 
 #include <QTest>
 
@@ -56,8 +57,8 @@ void TestBuildFormula::formula()
 
     ResistorSlots slots;
     for (std::size_t i = 0; i < kSlotCount; ++i)
-        slots[i] = {connected[qsizetype(i)], texts[qsizetype(i)]};
-    QCOMPARE(buildFormula(slots), line);
+        slots[i] = {connected[qsizetype(i)], texts[qsizetype(i)].toStdString()};
+    QCOMPARE(QString::fromStdString(buildFormula(slots)), line);
 }
 
 void TestBuildFormula::isolation_data()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #include "calcparallel.h"
+#include "localenumbers.h"
 
 #include <QTest>
 
@@ -16,7 +17,7 @@ ResistorSlots slotsFrom(const QStringList &texts)
     ResistorSlots slots;
     for (qsizetype i = 0; i < texts.size() && i < qsizetype(kSlotCount); ++i) {
         slots[i].connected = !texts[i].isNull();
-        slots[i].text = texts[i].isNull() ? QStringLiteral("junk") : texts[i];
+        slots[i].text = texts[i].isNull() ? "junk" : texts[i].toStdString();
     }
     return slots;
 }
@@ -96,9 +97,9 @@ void TestCalcParallel::results()
     QFETCH(QStringList, texts);
     QFETCH(QString, display);
 
-    const CalcResult result = calcParallel(slotsFrom(texts), kUs);
-    QVERIFY2(result.ok(), qPrintable(result.description()));
-    QCOMPARE(result.display, display);
+    const CalcResult result = calcParallel(slotsFrom(texts), numberConventions(kUs));
+    QVERIFY2(result.ok(), result.description().c_str());
+    QCOMPARE(QString::fromStdString(result.display), display);
 }
 
 void TestCalcParallel::failures_data()
@@ -145,10 +146,10 @@ void TestCalcParallel::failures()
     QFETCH(CalcError, error);
     QFETCH(QString, description);
 
-    const CalcResult result = calcParallel(slotsFrom(texts), kUs);
+    const CalcResult result = calcParallel(slotsFrom(texts), numberConventions(kUs));
     QCOMPARE(result.error, error);
-    QCOMPARE(result.description(), description);
-    QVERIFY(result.display.isEmpty());
+    QCOMPARE(QString::fromStdString(result.description()), description);
+    QVERIFY(result.display.empty());
 }
 
 void TestCalcParallel::locales_data()
@@ -200,7 +201,9 @@ void TestCalcParallel::locales()
     QFETCH(QStringList, texts);
     QFETCH(QString, display);
 
-    QCOMPARE(calcParallel(slotsFrom(texts), locale).display, display);
+    QCOMPARE(
+        QString::fromStdString(calcParallel(slotsFrom(texts), numberConventions(locale)).display),
+        display);
 }
 
 void TestCalcParallel::misplacedSeparatorIsNoNumber_data()
@@ -222,7 +225,8 @@ void TestCalcParallel::misplacedSeparatorIsNoNumber()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, text);
-    QCOMPARE(calcParallel(slotsFrom({text}), locale).error, CalcError::TypeMismatch);
+    QCOMPARE(calcParallel(slotsFrom({text}), numberConventions(locale)).error,
+             CalcError::TypeMismatch);
 }
 
 void TestCalcParallel::cLocaleReadsDefaults()
@@ -230,7 +234,7 @@ void TestCalcParallel::cLocaleReadsDefaults()
     // Servers and CI often run with LANG=C; the default texts must still work.
     const QLocale locale = numberLocale(QLocale::c());
     const ResistorSlots slots = slotsFrom({u"10"_s, u"100"_s, u"2700"_s, u"3900"_s, u"150,000"_s});
-    QCOMPARE(calcParallel(slots, locale).display, QStringLiteral("9.04Ω"));
+    QCOMPARE(calcParallel(slots, numberConventions(locale)).display, "9.04Ω");
 
     const QLocale de(QLocale::German, QLocale::Germany);
     QCOMPARE(numberLocale(de), de);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #include "calcparallel.h"
+#include "localenumbers.h"
 #include "parseresistance.h"
 
 #include <QTest>
@@ -23,7 +24,7 @@ private Q_SLOTS:
 };
 
 namespace {
-const QLocale kUs(QLocale::English, QLocale::UnitedStates);
+const NumberConventions kUs = numberConventions(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 void TestParseResistance::accepted_data()
@@ -76,7 +77,7 @@ void TestParseResistance::accepted()
     QFETCH(QString, text);
     QFETCH(double, ohms);
 
-    const ParsedResistance parsed = parseResistance(text, kUs);
+    const ParsedResistance parsed = parseResistance(text.toStdString(), kUs);
     QCOMPARE(parsed.error, CalcError::None);
     QCOMPARE(parsed.value, float(ohms));
 }
@@ -106,15 +107,15 @@ void TestParseResistance::rejected()
 {
     QFETCH(QString, text);
     QFETCH(CalcError, error);
-    QCOMPARE(parseResistance(text, kUs).error, error);
+    QCOMPARE(parseResistance(text.toStdString(), kUs).error, error);
 }
 
 void TestParseResistance::separatorsFollowTheLocale()
 {
-    const QLocale de(QLocale::German, QLocale::Germany);
-    QCOMPARE(parseResistance(QStringLiteral("1,5k"), de).value, 1500.0f);
-    QCOMPARE(parseResistance(QStringLiteral("1.500k"), de).value, 1.5e6f);
-    QCOMPARE(parseResistance(QStringLiteral("1,500k"), kUs).value, 1.5e6f);
+    const NumberConventions de = numberConventions(QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(parseResistance("1,5k", de).value, 1500.0f);
+    QCOMPARE(parseResistance("1.500k", de).value, 1.5e6f);
+    QCOMPARE(parseResistance("1,500k", kUs).value, 1.5e6f);
 }
 
 void TestParseResistance::notationsInTheCalculation_data()
@@ -138,8 +139,8 @@ void TestParseResistance::notationsInTheCalculation()
 
     ResistorSlots slots;
     for (qsizetype i = 0; i < texts.size(); ++i)
-        slots[i] = {true, texts[i]};
-    QCOMPARE(calcParallel(slots, kUs).display, display);
+        slots[i] = {true, texts[i].toStdString()};
+    QCOMPARE(QString::fromStdString(calcParallel(slots, kUs).display), display);
 }
 
 QTEST_APPLESS_MAIN(TestParseResistance)

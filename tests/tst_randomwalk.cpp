@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #include "buildformula.h"
 #include "calcparallel.h"
+#include "localenumbers.h"
 #include "windowfixture.h"
 
 #include <QElapsedTimer>
@@ -68,11 +69,13 @@ QString TestRandomWalk::checkInvariants() const
         return QStringLiteral("result box and 计算 both %1")
             .arg(ui.CAL->isHidden() ? u"hidden"_s : u"shown"_s);
     const ResistorSlots slots = const_cast<WindowFixture &>(m_fixture).window().currentSlots();
-    const QString formula = m_rebuilt ? buildFormula(slots) : QStringLiteral("10//100");
+    const QString formula
+        = m_rebuilt ? QString::fromStdString(buildFormula(slots)) : QStringLiteral("10//100");
     if (ui.Label2->text() != formula)
         return QStringLiteral("formula line %1, expected %2").arg(ui.Label2->text(), formula);
     if (!ui.Text2->isHidden()) {
-        const QString truth = calcParallel(slots, numberLocale(QLocale())).display;
+        const QString truth = QString::fromStdString(
+            calcParallel(slots, numberConventions(numberLocale(QLocale()))).display);
         if (ui.Text2->text() != truth)
             return QStringLiteral("result %1 shown, the slots give %2")
                 .arg(ui.Text2->text(), truth);

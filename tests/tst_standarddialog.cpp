@@ -219,7 +219,7 @@ void TestStandardDialog::choosingFillsTheBranches()
         = opened->results()->topLevelItem(4)->data(0, Qt::UserRole).toStringList();
     QTest::keyClick(opened->targetField(), Qt::Key_Return);
     QTRY_VERIFY(!dialog());
-    QCOMPARE(m_fixture.window().currentSlots()[4].text, best[4]);
+    QCOMPARE(QString::fromStdString(m_fixture.window().currentSlots()[4].text), best[4]);
 
     // A set of one switches R2 out; its value stays, hidden.
     m_fixture.window().useStandardSet({u"3.3k"_s});

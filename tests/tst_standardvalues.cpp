@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
+#include "localenumbers.h"
 #include "parseresistance.h"
 #include "standardvalues.h"
 
@@ -11,6 +12,25 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The engine's answers as lists, for the tables.
+QList<double> seriesList(int n, double lowest, double highest)
+{
+    const std::vector<double> values = seriesValues(n, lowest, highest);
+    return QList<double>(values.begin(), values.end());
+}
+
+QList<double> closest(double target, const QList<double> &stock, int count)
+{
+    const std::vector<double> values(stock.begin(), stock.end());
+    const std::vector<double> chosen = closestParallel(target, values, count);
+    return QList<double>(chosen.begin(), chosen.end());
+}
+
+double parallel(const QList<double> &values)
+{
+    return parallelResistance(std::vector<double>(values.begin(), values.end()));
+}
 
 // The closest parallel value of count values of stock by trying every
 // multiset: the answer the search must equal.
@@ -111,7 +131,7 @@ void TestStandardValues::series()
     QFETCH(QList<double>, present);
     QFETCH(QList<double>, absent);
 
-    const QList<double> values = seriesValues(n, lowest, highest);
+    const QList<double> values = seriesList(n, lowest, highest);
     QCOMPARE(values.size(), count);
     QVERIFY(std::is_sorted(values.begin(), values.end()));
     QVERIFY(std::adjacent_find(values.begin(), values.end()) == values.end());
@@ -123,9 +143,9 @@ void TestStandardValues::series()
 
 void TestStandardValues::seriesTakeEveryOtherOfTheFiner()
 {
-    const QList<double> e192 = seriesValues(192, 1.0, 9.9);
-    const QList<double> e96 = seriesValues(96, 1.0, 9.9);
-    const QList<double> e48 = seriesValues(48, 1.0, 9.9);
+    const QList<double> e192 = seriesList(192, 1.0, 9.9);
+    const QList<double> e96 = seriesList(96, 1.0, 9.9);
+    const QList<double> e48 = seriesList(48, 1.0, 9.9);
     QCOMPARE(e96.size() * 2, e192.size());
     QCOMPARE(e48.size() * 4, e192.size());
     for (qsizetype i = 0; i < e96.size(); ++i)
@@ -133,9 +153,9 @@ void TestStandardValues::seriesTakeEveryOtherOfTheFiner()
     for (qsizetype i = 0; i < e48.size(); ++i)
         QCOMPARE(e48[i], e192[4 * i]);
     // Every series is coarser than the next; E24 holds E12, E6 and E3.
-    const QList<double> e24 = seriesValues(24, 1.0, 1e6);
+    const QList<double> e24 = seriesList(24, 1.0, 1e6);
     for (int n : {3, 6, 12}) {
-        for (double value : seriesValues(n, 1.0, 1e6))
+        for (double value : seriesList(n, 1.0, 1e6))
             QVERIFY2(e24.contains(value), qPrintable(u"E%1 %2"_s.arg(n).arg(value)));
     }
 }
@@ -144,7 +164,7 @@ void TestStandardValues::seriesValuesAreTheDecimals()
 {
     // The doubles that reading "4.7", "4700" or "0.47" gives, so that a
     // value compares equal to what the user types.
-    const QList<double> values = seriesValues(12, 0.1, 1e7);
+    const QList<double> values = seriesList(12, 0.1, 1e7);
     for (double value : {0.47, 4.7, 47.0, 4700.0, 4.7e6, 0.82, 8.2e6, 0.12})
         QVERIFY2(values.contains(value), qPrintable(QString::number(value)));
 }
@@ -196,14 +216,14 @@ void TestStandardValues::closestEqualsExhaustive()
     QFETCH(int, largestCount);
     QFETCH(double, target);
 
-    const QList<double> stock = seriesValues(n, lowest, highest);
+    const QList<double> stock = seriesList(n, lowest, highest);
     for (int count = 1; count <= largestCount; ++count) {
-        const QList<double> chosen = closestParallel(target, stock, count);
+        const QList<double> chosen = closest(target, stock, count);
         QCOMPARE(chosen.size(), count);
         QVERIFY(std::is_sorted(chosen.begin(), chosen.end()));
         for (double value : chosen)
             QVERIFY(stock.contains(value));
-        const double found = parallelResistance(chosen);
+        const double found = parallel(chosen);
         const double best = exhaustiveClosest(target, stock, count);
         QVERIFY2(asClose(found, best, target),
                  qPrintable(u"%1 values: %2 Ω, the best is %3 Ω"_s.arg(count)
@@ -218,16 +238,15 @@ void TestStandardValues::closestFromAUsersStock()
     const QList<double> stock = {4700.0, 10.0, 22.0, 10000.0, 47.0, 100.0, 4700.0};
     for (double target : {3000.0, 12.5, 1e6, 0.5}) {
         for (int count = 1; count <= 5; ++count) {
-            const QList<double> chosen = closestParallel(target, stock, count);
+            const QList<double> chosen = closest(target, stock, count);
             QCOMPARE(chosen.size(), count);
-            QVERIFY(asClose(parallelResistance(chosen), exhaustiveClosest(target, stock, count),
-                            target));
+            QVERIFY(asClose(parallel(chosen), exhaustiveClosest(target, stock, count), target));
         }
     }
     // One value only: it repeats.
-    QCOMPARE(closestParallel(100.0, {470.0}, 3), (QList<double>{470.0, 470.0, 470.0}));
+    QCOMPARE(closest(100.0, {470.0}, 3), (QList<double>{470.0, 470.0, 470.0}));
     // Exact where the stock can be exact.
-    QCOMPARE(parallelResistance(closestParallel(2350.0, stock, 2)), 2350.0);
+    QCOMPARE(parallel(closest(2350.0, stock, 2)), 2350.0);
 }
 
 void TestStandardValues::closestRefusesWhatIsNoQuestion_data()
@@ -236,7 +255,7 @@ void TestStandardValues::closestRefusesWhatIsNoQuestion_data()
     QTest::addColumn<QList<double>>("stock");
     QTest::addColumn<int>("count");
 
-    const QList<double> e12 = seriesValues(12, 1.0, 1e7);
+    const QList<double> e12 = seriesList(12, 1.0, 1e7);
     QTest::newRow("no values") << 100.0 << QList<double>{} << 2;
     QTest::newRow("only zero and negative values") << 100.0 << QList<double>{0.0, -10.0} << 2;
     QTest::newRow("count 0") << 100.0 << e12 << 0;
@@ -251,7 +270,7 @@ void TestStandardValues::closestRefusesWhatIsNoQuestion()
     QFETCH(double, target);
     QFETCH(QList<double>, stock);
     QFETCH(int, count);
-    QVERIFY(closestParallel(target, stock, count).isEmpty());
+    QVERIFY(closest(target, stock, count).isEmpty());
 }
 
 void TestStandardValues::tolerance_data()
@@ -303,7 +322,7 @@ void TestStandardValues::text()
     QFETCH(double, ohms);
     QFETCH(QLocale, locale);
     QFETCH(QString, text);
-    QCOMPARE(resistanceText(ohms, locale), text);
+    QCOMPARE(QString::fromStdString(resistanceText(ohms, numberConventions(locale))), text);
 }
 
 void TestStandardValues::everyValueReadsBackFromItsText()
@@ -312,11 +331,12 @@ void TestStandardValues::everyValueReadsBackFromItsText()
     for (const QLocale &locale :
          {QLocale(QLocale::English, QLocale::UnitedStates),
           QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::Chinese, QLocale::China)}) {
-        for (double value : seriesValues(192, 0.1, 1e7)) {
-            const QString text = resistanceText(value, locale);
-            const ParsedResistance read = parseResistance(text, locale);
+        for (double value : seriesList(192, 0.1, 1e7)) {
+            const NumberConventions numbers = numberConventions(locale);
+            const std::string text = resistanceText(value, numbers);
+            const ParsedResistance read = parseResistance(text, numbers);
             QVERIFY2(read.error == CalcError::None && read.value == float(value),
-                     qPrintable(text + u" in "_s + locale.name()));
+                     qPrintable(QString::fromStdString(text) + u" in "_s + locale.name()));
         }
     }
 }

@@ -6,7 +6,9 @@
 #include "calcparallel.h"
 #include "errorbox.h"
 #include "formbuilder.h"
+#include "isolateddirection.h"
 #include "layouttables.h"
+#include "localenumbers.h"
 #include "pictures.h"
 #include "placement.h"
 #include "platform.h"
@@ -133,7 +135,7 @@ ResistorSlots f_Pralvix::currentSlots() const
 {
     ResistorSlots slots;
     for (int i = 0; i < kSlotCount; ++i)
-        slots[i] = {m_ui.Check1[i]->isChecked(), m_ui.Text1[i]->text()};
+        slots[i] = {m_ui.Check1[i]->isChecked(), m_ui.Text1[i]->text().toStdString()};
     return slots;
 }
 
@@ -194,23 +196,26 @@ void f_Pralvix::Check1_Click(int index)
 
 void f_Pralvix::CAL_Click()
 {
-    const CalcResult result = calcParallel(currentSlots(), numberLocale(QLocale()));
+    const CalcResult result
+        = calcParallel(currentSlots(), numberConventions(numberLocale(QLocale())));
     if (!result.ok()) {
-        showErrorBox(this, QStringLiteral(" 错误"), result.description() + QLatin1Char('.'));
+        showErrorBox(this, QStringLiteral(" 错误"),
+                     QString::fromStdString(result.description()) + QLatin1Char('.'));
         return;
     }
-    m_ui.Text2->setText(result.display);
+    const QString display = QString::fromStdString(result.display);
+    m_ui.Text2->setText(display);
     m_ui.Text2->show();
     m_ui.CAL->hide();
-    Q_EMIT computed(result.display);
+    Q_EMIT computed(display);
 }
 
 void f_Pralvix::reb()
 {
     ResistorSlots slots = currentSlots();
     for (ResistorSlot &slot : slots)
-        slot.text = isolatedDirection(slot.text);
-    setCaption(m_ui.Label2, buildFormula(slots));
+        slot.text = isolatedDirection(QString::fromStdString(slot.text)).toStdString();
+    setCaption(m_ui.Label2, QString::fromStdString(buildFormula(slots)));
 }
 
 void f_Pralvix::Label3_Click(int index)
@@ -287,7 +292,7 @@ void f_Pralvix::restoreSlots()
     const auto [before, shown] = *m_beforeStandardSet;
     m_fillingIn = true;
     for (int i = 0; i < kSlotCount; ++i) {
-        m_ui.Text1[i]->setText(before[i].text);
+        m_ui.Text1[i]->setText(QString::fromStdString(before[i].text));
         if (m_ui.Check1[i]->isChecked() != before[i].connected)
             Label3_Click(i);
         if (!shown[i])

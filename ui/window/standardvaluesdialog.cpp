@@ -4,6 +4,7 @@
 
 #include "calcparallel.h"
 #include "layouttables.h"
+#include "localenumbers.h"
 #include "parseresistance.h"
 #include "standardvalues.h"
 
@@ -37,13 +38,14 @@ namespace {
 constexpr int kMyStock = 0; // the series field's entry for the user's own values
 
 // One value as the value boxes read it; error says why not.
-std::optional<double> readValue(const QString &text, const QLocale &locale, QString *error)
+std::optional<double> readValue(const QString &text, const NumberConventions &numbers,
+                                QString *error)
 {
     if (text.trimmed().isEmpty()) {
         *error = u"请输入阻值"_s;
         return std::nullopt;
     }
-    const ParsedResistance read = parseResistance(text, locale);
+    const ParsedResistance read = parseResistance(text.toStdString(), numbers);
     switch (read.error) {
     case CalcError::None:
         break;
@@ -62,21 +64,22 @@ std::optional<double> readValue(const QString &text, const QLocale &locale, QStr
 }
 
 // The deviation in percent, signed, with the digits that tell it.
-QString percent(double fraction, const QLocale &locale)
+QString percent(double fraction, const NumberConventions &numbers)
 {
     const double value = fraction * 100;
     if (std::fabs(value) < 5e-8)
         return u"0%"_s;
     const int decimals = std::clamp(1 - int(std::floor(std::log10(std::fabs(value)))), 2, 8);
     QString text = QLocale::c().toString(value, 'f', decimals);
-    text.replace(u'.', locale.decimalPoint());
+    text.replace(u'.', QString::fromStdString(numbers.decimalPoint));
     return (value > 0 ? u"+"_s : QString()) + text + u'%';
 }
 
 // A value to three digits, as the value boxes write it.
-QString rounded(double ohms, const QLocale &locale)
+QString rounded(double ohms, const NumberConventions &numbers)
 {
-    return resistanceText(QLocale::c().toDouble(QLocale::c().toString(ohms, 'g', 3)), locale);
+    return QString::fromStdString(
+        resistanceText(QLocale::c().toDouble(QLocale::c().toString(ohms, 'g', 3)), numbers));
 }
 
 QLabel *errorLabel()
@@ -91,7 +94,7 @@ QLabel *errorLabel()
 StandardValuesDialog::StandardValuesDialog(const QString &target, const QLocale &locale,
                                            QWidget *parent)
     : QDialog(parent)
-    , m_locale(locale)
+    , m_numbers(numberConventions(locale))
 {
     setWindowTitle(u"选配标准电阻"_s);
     setFont(layout::makeFont(layout::kSong105));
@@ -206,33 +209,34 @@ void StandardValuesDialog::search()
     QString targetError;
     const bool asked = !m_target->text().trimmed().isEmpty();
     const double target
-        = asked ? readValue(m_target->text(), m_locale, &targetError).value_or(0.0) : 0.0;
+        = asked ? readValue(m_target->text(), m_numbers, &targetError).value_or(0.0) : 0.0;
     QString stockError;
     QString rangeError;
-    QList<double> stock;
+    std::vector<double> stock;
     if (n == kMyStock) {
         static const QRegularExpression separators(u"[\\s、;；]+"_s);
         const QStringList texts = m_stock->text().split(separators, Qt::SkipEmptyParts);
         if (texts.isEmpty())
             stockError = u"请输入您有的阻值，以空格分开"_s;
         for (const QString &text : texts) {
-            if (const std::optional<double> value = readValue(text, m_locale, &stockError))
-                stock.append(*value);
+            if (const std::optional<double> value = readValue(text, m_numbers, &stockError))
+                stock.push_back(*value);
             else
                 break;
         }
     } else {
         QString lowestError;
         QString highestError;
-        const std::optional<double> lowest = readValue(m_lowest->text(), m_locale, &lowestError);
-        const std::optional<double> highest = readValue(m_highest->text(), m_locale, &highestError);
+        const std::optional<double> lowest = readValue(m_lowest->text(), m_numbers, &lowestError);
+        const std::optional<double> highest
+            = readValue(m_highest->text(), m_numbers, &highestError);
         if (!lowest)
             rangeError = u"下限："_s + lowestError;
         else if (!highest)
             rangeError = u"上限："_s + highestError;
         else if (*lowest > *highest)
             rangeError = u"下限大于上限"_s;
-        else if ((stock = seriesValues(n, *lowest, *highest)).isEmpty())
+        else if ((stock = seriesValues(n, *lowest, *highest)).empty())
             rangeError = u"此范围内没有 E%1 的阻值"_s.arg(n);
     }
     const auto show = [](QLabel *label, QWidget *field, const QString &error) {
@@ -247,23 +251,24 @@ void StandardValuesDialog::search()
 
     const std::optional<double> tolerance = seriesTolerance(n);
     for (int count = 1; count <= m_count->value(); ++count) {
-        const QList<double> chosen = closestParallel(target, stock, count);
+        const std::vector<double> chosen = closestParallel(target, stock, count);
         QStringList texts;
         ResistorSlots slots;
-        for (qsizetype i = 0; i < chosen.size(); ++i) {
-            texts << resistanceText(chosen[i], m_locale);
-            slots[std::size_t(i)] = {true, texts.last()};
+        for (std::size_t i = 0; i < chosen.size(); ++i) {
+            slots[i] = {true, resistanceText(chosen[i], m_numbers)};
+            texts << QString::fromStdString(slots[i].text);
         }
         // The value as 计算 shows it once the set is in the branches.
-        const CalcResult shown = calcParallel(slots, m_locale);
+        const CalcResult shown = calcParallel(slots, m_numbers);
         const double value = parallelResistance(chosen);
-        const QString range = tolerance ? rounded(value * (1 - *tolerance), m_locale) + u" – "_s
-                + rounded(value * (1 + *tolerance), m_locale) + u"Ω"_s
+        const QString range = tolerance ? rounded(value * (1 - *tolerance), m_numbers) + u" – "_s
+                + rounded(value * (1 + *tolerance), m_numbers) + u"Ω"_s
                                         : u"—"_s;
-        auto *item = new QTreeWidgetItem(m_results,
-                                         {u"%1 个"_s.arg(count), texts.join(u" // "_s),
-                                          shown.ok() ? shown.display : shown.description(),
-                                          percent(value / target - 1, m_locale), range});
+        auto *item = new QTreeWidgetItem(
+            m_results,
+            {u"%1 个"_s.arg(count), texts.join(u" // "_s),
+             QString::fromStdString(shown.ok() ? shown.display : shown.description()),
+             percent(value / target - 1, m_numbers), range});
         item->setData(0, Qt::UserRole, texts);
     }
     m_results->setCurrentItem(m_results->topLevelItem(m_results->topLevelItemCount() - 1));

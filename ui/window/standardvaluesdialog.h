@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #pragma once
 
+#include "numberconventions.h"
+
 #include <QDialog>
 #include <QLocale>
 #include <QStringList>
@@ -47,7 +49,7 @@ private:
     void search();
     void choose(QTreeWidgetItem *row);
 
-    QLocale m_locale;
+    NumberConventions m_numbers;
     QLineEdit *m_target = nullptr;
     QComboBox *m_series = nullptr;
     QLineEdit *m_stock = nullptr;

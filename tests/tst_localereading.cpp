@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pralvix Studio
+// The engine reads every locale's numbers as QLocale did: listed texts and
+// random ones made of each locale's own symbols, in every locale Qt knows.
+#include "calcparallel.h"
+#include "localenumbers.h"
+#include "parseresistance.h"
+#include "qlocalereading.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <bit>
+#include <cstdint>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString shown(const ParsedResistance &read)
+{
+    return u"%1 %2"_s.arg(int(read.error)).arg(double(read.value), 0, 'g', 9)
+        + (std::signbit(read.value) ? u" (negative)"_s : QString());
+}
+
+bool same(const ParsedResistance &a, const ParsedResistance &b)
+{
+    return a.error == b.error
+        && std::bit_cast<std::uint32_t>(a.value) == std::bit_cast<std::uint32_t>(b.value);
+}
+
+// Texts people type, and the edges of the locale's notation.
+QStringList listedTexts(const QLocale &locale)
+{
+    const QString d = locale.decimalPoint();
+    const QString g = locale.groupSeparator();
+    const QString z = locale.zeroDigit();
+    const QString minus = locale.negativeSign();
+    QStringList texts = {u"10"_s,
+                         u"150,000"_s,
+                         u"150.000"_s,
+                         u"1,50,000"_s,
+                         u"1,2,3"_s,
+                         u"1500,000"_s,
+                         u"150,00"_s,
+                         u"-5"_s,
+                         u"+5"_s,
+                         u"\u22125"_s,
+                         u"4.7e3"_s,
+                         u"4.7E3"_s,
+                         u"1e39"_s,
+                         u"1e400"_s,
+                         u"-1e400"_s,
+                         u"1e-50"_s,
+                         u"1e-400"_s,
+                         u"-1e-400"_s,
+                         u"inf"_s,
+                         u"-inf"_s,
+                         u"nan"_s,
+                         u"0x10"_s,
+                         u".5"_s,
+                         u"5."_s,
+                         u"1.e3"_s,
+                         u"e5"_s,
+                         u"1e"_s,
+                         u"1e+"_s,
+                         u" 1 "_s,
+                         u"\t12\n"_s,
+                         u"4k7"_s,
+                         u"R47"_s,
+                         u"4.7k"_s,
+                         u"470m"_s,
+                         u"2M"_s,
+                         u"1G"_s,
+                         u"100Ω"_s,
+                         u"100ω"_s,
+                         u"220 OHM"_s,
+                         u"4.7千欧"_s,
+                         u"１００"_s,
+                         u"４ｋ７"_s,
+                         u"－１５０，０００"_s,
+                         u"10²"_s,
+                         u""_s,
+                         u" "_s,
+                         u"k"_s,
+                         u"4k7x"_s,
+                         u"27KK"_s,
+                         u"1.2.3"_s,
+                         u"150 000"_s,
+                         u"150\u00A0000"_s,
+                         u"150\u202F000"_s,
+                         u"1e-\u0663"_s,
+                         u"0001,000"_s,
+                         u"1,000e3"_s,
+                         u"1,00e5"_s,
+                         u"1e1,000"_s,
+                         u"-0"_s,
+                         u"3.4e38"_s,
+                         u"3.5e38"_s,
+                         u"1e-45"_s,
+                         u"1e-46"_s};
+    texts << u"1"_s + d + u"5"_s << u"1"_s + g + u"234"_s + d + u"5"_s << u"12"_s + g + u"345"_s
+          << u"1"_s + g + u"23"_s + g + u"456"_s << u"1"_s + g << g + u"100"_s
+          << minus + u"1"_s + d + u"5k"_s << z + d + z + u"1"_s << u"4"_s + d + u"7 k"_s
+          << u"1"_s + g + u"000"_s + locale.exponential() + u"3"_s;
+    return texts;
+}
+
+// A random text of up to twelve pieces, each a digit or a symbol the
+// locale or a value box knows.
+QString randomText(const QLocale &locale, QRandomGenerator &random)
+{
+    const uint zero = locale.zeroDigit().toUcs4().value(0, u'0');
+    const QStringList symbols = {locale.decimalPoint(),
+                                 locale.groupSeparator(),
+                                 locale.negativeSign(),
+                                 locale.positiveSign(),
+                                 locale.exponential(),
+                                 u"."_s,
+                                 u","_s,
+                                 u"e"_s,
+                                 u"E"_s,
+                                 u"-"_s,
+                                 u"+"_s,
+                                 u"\u2212"_s,
+                                 u" "_s,
+                                 u"\u00A0"_s,
+                                 u"\u202F"_s,
+                                 u"k"_s,
+                                 u"K"_s,
+                                 u"m"_s,
+                                 u"M"_s,
+                                 u"G"_s,
+                                 u"R"_s,
+                                 u"r"_s,
+                                 u"x"_s,
+                                 u"Ω"_s,
+                                 u"欧"_s,
+                                 u"千欧"_s,
+                                 u"ohm"_s,
+                                 u"４"_s,
+                                 u"，"_s,
+                                 u"\u3000"_s,
+                                 u"'"_s,
+                                 u"\u2019"_s};
+    QString text;
+    const int pieces = random.bounded(1, 13);
+    for (int i = 0; i < pieces; ++i) {
+        switch (random.bounded(4)) {
+        case 0:
+            text += QChar(char16_t(u'0' + random.bounded(10)));
+            break;
+        case 1: {
+            const char32_t digit = zero + char32_t(random.bounded(10));
+            text += QString::fromUcs4(&digit, 1);
+            break;
+        }
+        case 2:
+            text += QChar(char16_t(u'0' + random.bounded(3))); // more zeros and ones
+            break;
+        default:
+            text += symbols[random.bounded(int(symbols.size()))];
+            break;
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+class TestLocaleReading : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void readsAsQLocale_data();
+    void readsAsQLocale();
+};
+
+void TestLocaleReading::readsAsQLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QList<QLocale> locales
+        = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    locales.prepend(numberLocale(QLocale::c()));
+    for (const QLocale &locale : std::as_const(locales))
+        QTest::newRow(qPrintable(locale.bcp47Name())) << locale;
+}
+
+void TestLocaleReading::readsAsQLocale()
+{
+    QFETCH(QLocale, locale);
+    const NumberConventions numbers = numberConventions(locale);
+    QRandomGenerator random(quint32(qHash(locale.bcp47Name())));
+
+    // Qt 6.4's data give some locales (Swedish, Ukrainian, Colognian ...) a
+    // lower-case "e" for their list separator, so that QLocale reads "1E5"
+    // there but not "1e5". The engine reads both, as in every other locale.
+    bool upper = false;
+    bool lower = false;
+    locale.toDouble(u"1E0"_s, &upper);
+    locale.toDouble(u"1e0"_s, &lower);
+    const bool lowerCaseELost = upper && !lower;
+
+    QStringList texts = listedTexts(locale);
+    for (int i = 0; i < 300; ++i)
+        texts << randomText(locale, random);
+    for (const QString &text : std::as_const(texts)) {
+        if (lowerCaseELost && text.contains(u'e'))
+            continue;
+        const ParsedResistance expected = reference::parseResistance(text, locale);
+        const ParsedResistance read = parseResistance(text.toStdString(), numbers);
+        QVERIFY2(same(read, expected),
+                 qPrintable(u"\"%1\" read as %2, QLocale reads %3"_s.arg(text, shown(read),
+                                                                         shown(expected))));
+        if (read.error != CalcError::None)
+            continue;
+        // What the result box shows of it.
+        ResistorSlots slots;
+        slots[0] = {true, text.toStdString()};
+        const CalcResult result = calcParallel(slots, numbers);
+        if (read.value != 0.0f) {
+            QCOMPARE(QString::fromStdString(result.display),
+                     reference::formatResult(read.value, locale));
+        }
+    }
+}
+
+QTEST_APPLESS_MAIN(TestLocaleReading)
+#include "tst_localereading.moc"
