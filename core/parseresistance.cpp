@@ -135,8 +135,9 @@ std::optional<std::string> toCNotation(TextView text, const Symbols &s)
             if (decimalSeen || exponentSeen)
                 return std::nullopt;
             if (!separatorSeen) {
-                // The top group: from the first digit to here.
-                if (!digitsStarted || s.top > digitsInGroup || digitsInGroup >= s.higher + s.top)
+                // The top group, from the first digit to here: at most as
+                // long as the one by the point (India's 150,000 too).
+                if (!digitsStarted || s.top > digitsInGroup || digitsInGroup >= s.least + s.top)
                     return std::nullopt;
             } else if (digitsInGroup != s.higher) {
                 return std::nullopt;

@@ -8,8 +8,10 @@
 #include "qlocalereading.h"
 
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTest>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -182,9 +184,16 @@ void TestLocaleReading::readsAsQLocale_data()
     QTest::addColumn<QLocale>("locale");
     QList<QLocale> locales
         = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
-    locales.prepend(numberLocale(QLocale::c()));
-    for (const QLocale &locale : std::as_const(locales))
-        QTest::newRow(qPrintable(locale.bcp47Name())) << locale;
+    QTest::newRow("C, read as en-US") << numberLocale(QLocale::c());
+    QSet<QString> tags;
+    for (const QLocale &locale : std::as_const(locales)) {
+        const QString tag = QLocale::languageToCode(locale.language()) + u'-'
+            + QLocale::scriptToCode(locale.script()) + u'-'
+            + QLocale::territoryToCode(locale.territory());
+        if (!tags.contains(tag)) // a language's default is listed twice
+            QTest::newRow(qPrintable(tag)) << locale;
+        tags.insert(tag);
+    }
 }
 
 void TestLocaleReading::readsAsQLocale()
@@ -193,20 +202,50 @@ void TestLocaleReading::readsAsQLocale()
     const NumberConventions numbers = numberConventions(locale);
     QRandomGenerator random(quint32(qHash(locale.bcp47Name())));
 
-    // Qt 6.4's data give some locales (Swedish, Ukrainian, Colognian ...) a
-    // lower-case "e" for their list separator, so that QLocale reads "1E5"
-    // there but not "1e5". The engine reads both, as in every other locale.
-    bool upper = false;
-    bool lower = false;
-    locale.toDouble(u"1E0"_s, &upper);
-    locale.toDouble(u"1e0"_s, &lower);
-    const bool lowerCaseELost = upper && !lower;
+    // Where Qt's readings differ from one version to the next, the engine
+    // keeps one: ASCII's exponent "e" and "E" in every locale (Qt 6.4's data
+    // give some locales a lower-case "e" for their list separator, and Qt
+    // 6.8 reads neither where the locale writes its exponent otherwise), and
+    // a locale's symbol only where it is one character (Qt 6.8 also reads
+    // a minus that comes with a direction mark).
+    QStringList unread;
+    for (const QString &exponent : {u"e"_s, u"E"_s}) {
+        bool ok = false;
+        locale.toDouble(u"1"_s + exponent + u"0"_s, &ok);
+        if (!ok)
+            unread << exponent;
+    }
+    // Groups of three in the locale's own digits, which Qt 6.4 reads only
+    // where the locale groups in threes: the engine reads them everywhere.
+    const uint zero = locale.zeroDigit().toUcs4().value(0, u'0');
+    bool ownDigitsGrouped = true;
+    if (zero != u'0') {
+        const char32_t digits[] = {zero + 1, zero + 2, zero + 3, zero + 4, zero + 5, zero + 6};
+        locale.toDouble(QString::fromUcs4(digits, 3) + locale.groupSeparator()
+                            + QString::fromUcs4(digits + 3, 3),
+                        &ownDigitsGrouped);
+    }
+    const auto ownDigitInGroups = [&](const QString &text) {
+        if (!text.contains(locale.groupSeparator()))
+            return false;
+        const QList<uint> points = text.toUcs4();
+        return std::any_of(points.begin(), points.end(),
+                           [zero](uint c) { return c >= zero && c < zero + 10; });
+    };
+    for (const QString &symbol :
+         {locale.decimalPoint(), locale.groupSeparator(), locale.negativeSign(),
+          locale.positiveSign(), locale.exponential()}) {
+        if (symbol.toUcs4().size() > 1)
+            unread << symbol;
+    }
 
     QStringList texts = listedTexts(locale);
     for (int i = 0; i < 300; ++i)
         texts << randomText(locale, random);
     for (const QString &text : std::as_const(texts)) {
-        if (lowerCaseELost && text.contains(u'e'))
+        if (std::any_of(unread.begin(), unread.end(),
+                        [&](const QString &symbol) { return text.contains(symbol); })
+            || (!ownDigitsGrouped && ownDigitInGroups(text)))
             continue;
         const ParsedResistance expected = reference::parseResistance(text, locale);
         const ParsedResistance read = parseResistance(text.toStdString(), numbers);
