@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTreeWidget>
@@ -34,6 +35,8 @@ private Q_SLOTS:
     void f2OpensItWithTheShownResult();
     void valueBoxMenuOffersIt();
     void eachRowIsWhatTheResultBoxShows();
+    void typedValuesAreExact_data();
+    void typedValuesAreExact();
     void badInputIsToldBesideItsField_data();
     void badInputIsToldBesideItsField();
     void choosingFillsTheBranches();
@@ -61,6 +64,14 @@ private:
         return texts;
     }
     ResistorSlots slotsNow() { return m_fixture.window().currentSlots(); }
+    QPushButton *useButton()
+    {
+        for (QPushButton *button : dialog()->findChildren<QPushButton *>()) {
+            if (button->text() == u"填入"_s)
+                return button;
+        }
+        return nullptr;
+    }
 
     WindowFixture m_fixture;
 };
@@ -125,6 +136,63 @@ void TestStandardDialog::eachRowIsWhatTheResultBoxShows()
     QVERIFY2(row(4)[3] == u"0%"_s || row(4)[3].contains(u"0.0000"_s), qPrintable(row(4)[3]));
 }
 
+void TestStandardDialog::typedValuesAreExact_data()
+{
+    // Each field is read as typed, in double precision: a standard value
+    // typed is the series' own, a range's ends belong to it, and a stock's
+    // values come back with their digits.
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<QString>("stock");
+    QTest::addColumn<QString>("lowest");
+    QTest::addColumn<QString>("highest");
+    QTest::addColumn<QString>("best"); // the set of one
+    QTest::addColumn<QString>("deviation");
+
+    QTest::newRow("target at the range's top end")
+        << u"4.7"_s << u"E24"_s << QString() << u"1"_s << u"4.7"_s << u"4.7"_s << u"0%"_s;
+    QTest::newRow("target at the range's bottom end")
+        << u"1"_s << u"E24"_s << QString() << u"1"_s << u"4.7"_s << u"1"_s << u"0%"_s;
+    QTest::newRow("0.33 itself") << u"0.33"_s << u"E24"_s << QString() << u"0.1"_s << u"10M"_s
+                                 << u"0.33"_s << u"0%"_s;
+    QTest::newRow("a range whose ends are equal")
+        << u"5k"_s << u"E12"_s << QString() << u"4.7k"_s << u"4.7k"_s << u"4.7k"_s << u"-6.00%"_s;
+    QTest::newRow("a stock typed with many digits")
+        << u"35.7143"_s << u"我的库存"_s << u"35.7143 2.55754"_s << QString() << QString()
+        << u"35.7143"_s << u"0%"_s;
+    QTest::newRow("a stock separated by 、")
+        << u"2.55754"_s << u"我的库存"_s << u"35.7143、2.55754"_s << QString() << QString()
+        << u"2.55754"_s << u"0%"_s;
+    QTest::newRow("a stock value's digits kept")
+        << u"1234"_s << u"我的库存"_s << u"1234 10k"_s << QString() << QString() << u"1.234k"_s
+        << u"0%"_s;
+}
+
+void TestStandardDialog::typedValuesAreExact()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, series);
+    QFETCH(QString, stock);
+    QFETCH(QString, lowest);
+    QFETCH(QString, highest);
+    QFETCH(QString, best);
+    QFETCH(QString, deviation);
+
+    StandardValuesDialog *opened = openDialog();
+    QVERIFY(opened);
+    opened->seriesField()->setCurrentIndex(opened->seriesField()->findText(series));
+    opened->stockField()->setText(stock);
+    if (!lowest.isNull()) {
+        opened->lowestField()->setText(lowest);
+        opened->highestField()->setText(highest);
+    }
+    opened->targetField()->setText(target);
+    QVERIFY(opened->results()->topLevelItemCount() > 0);
+    QCOMPARE(row(0)[1], best);
+    QCOMPARE(row(0)[3], deviation);
+    QVERIFY(useButton()->isEnabled());
+}
+
 void TestStandardDialog::badInputIsToldBesideItsField_data()
 {
     QTest::addColumn<QString>("target");
@@ -177,6 +245,8 @@ void TestStandardDialog::badInputIsToldBesideItsField()
     }
     QVERIFY2(shown.contains(message), qPrintable(shown.join(u" | "_s)));
     QCOMPARE(opened->results()->topLevelItemCount(), 0);
+    QVERIFY(useButton());
+    QVERIFY(!useButton()->isEnabled()); // so that Enter presses nothing
     QTest::keyClick(opened->targetField(), Qt::Key_Return); // nothing to fill in
     QTest::qWait(200); // a default button clicks a moment after the key
     QVERIFY(opened->isVisible());

@@ -28,6 +28,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <optional>
 
@@ -37,7 +38,8 @@ namespace {
 
 constexpr int kMyStock = 0; // the series field's entry for the user's own values
 
-// One value as the value boxes read it; error says why not.
+// One value as the value boxes read it, in double precision so that a
+// typed 4.7 is the series' 4.7; error says why not.
 std::optional<double> readValue(const QString &text, const NumberConventions &numbers,
                                 QString *error)
 {
@@ -45,22 +47,22 @@ std::optional<double> readValue(const QString &text, const NumberConventions &nu
         *error = u"请输入阻值"_s;
         return std::nullopt;
     }
-    const ParsedResistance read = parseResistance(text.toStdString(), numbers);
-    switch (read.error) {
-    case CalcError::None:
-        break;
-    case CalcError::Overflow:
+    const ReadResistance read = readResistance(text.toStdString(), numbers);
+    // Beyond the float range no value box could take it.
+    if (read.error == CalcError::Overflow
+        || (read.error == CalcError::None && std::fabs(read.value) > double(FLT_MAX))) {
         *error = u"“%1”太大"_s.arg(text.trimmed());
         return std::nullopt;
-    default:
+    }
+    if (read.error != CalcError::None) {
         *error = u"“%1”不是阻值"_s.arg(text.trimmed());
         return std::nullopt;
     }
-    if (!(read.value > 0.0f)) {
+    if (!(read.value > 0.0)) {
         *error = u"阻值须大于零"_s;
         return std::nullopt;
     }
-    return double(read.value);
+    return read.value;
 }
 
 // The deviation in percent, signed, with the digits that tell it.
@@ -144,8 +146,8 @@ StandardValuesDialog::StandardValuesDialog(const QString &target, const QLocale 
     m_results->installEventFilter(this);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-    // Never disabled: Enter would then press 关闭 and lose what was typed.
-    // Without a set to fill in, it does nothing.
+    // Off while there is no set to fill in: a default button that is off
+    // takes Enter and does nothing, so Enter never presses 关闭 instead.
     m_use = buttons->addButton(u"填入"_s, QDialogButtonBox::AcceptRole);
 
     auto *grid = new QGridLayout(this);
@@ -204,6 +206,7 @@ void StandardValuesDialog::search()
     m_lowest->setEnabled(n != kMyStock);
     m_highest->setEnabled(n != kMyStock);
     m_results->clear();
+    m_use->setEnabled(false);
 
     // No target yet: nothing to say, nothing to show.
     QString targetError;
@@ -272,6 +275,7 @@ void StandardValuesDialog::search()
         item->setData(0, Qt::UserRole, texts);
     }
     m_results->setCurrentItem(m_results->topLevelItem(m_results->topLevelItemCount() - 1));
+    m_use->setEnabled(m_results->topLevelItemCount() > 0);
 }
 
 bool StandardValuesDialog::eventFilter(QObject *watched, QEvent *event)
