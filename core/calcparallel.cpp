@@ -2,12 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #include "calcparallel.h"
 
+#include "numbertext.h"
 #include "parseresistance.h"
 
 #include <cfloat>
-#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -36,7 +35,7 @@ Step reduce(float running, float next)
 // 1595.4546f shows as 1,595.45.
 std::string formatResult(float value, const NumberConventions &numbers)
 {
-    const std::string plain = fixedTwoDecimals(double(value));
+    const std::string plain = fixedDecimals(double(value), 2);
     const bool negative = plain.front() == '-';
     const std::string digits
         = plain.substr(negative ? 1 : 0, plain.size() - 3 - (negative ? 1 : 0));
@@ -50,48 +49,6 @@ std::string formatResult(float value, const NumberConventions &numbers)
 }
 
 } // namespace
-
-std::string fixedTwoDecimals(double value)
-{
-    // The exact decimal value first (a double's fraction ends within 1074
-    // digits), then rounded half away from zero by hand: 523102.625 shows as
-    // .63, where to_chars and printf round such ties to even.
-    constexpr int kExact = 1074;
-    std::string exact(330 + kExact, '\0');
-#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
-    const auto written = std::to_chars(exact.data(), exact.data() + exact.size(), value,
-                                       std::chars_format::fixed, kExact);
-    exact.resize(std::size_t(written.ptr - exact.data()));
-#else
-    // printf's point follows LC_NUMERIC: put the C locale's back.
-    const int length = std::snprintf(exact.data(), exact.size(), "%.*f", kExact, value);
-    exact.resize(std::size_t(length > 0 ? length : 0));
-    if (const std::size_t point = exact.find_first_not_of("-0123456789");
-        point != std::string::npos)
-        exact.replace(point, exact.size() - kExact - point, ".");
-#endif
-    const bool negative = exact.front() == '-';
-    std::string digits = exact.substr(negative ? 1 : 0);
-    const std::size_t point = digits.find('.');
-    const bool up = digits[point + 3] >= '5';
-    digits.resize(point + 3);
-    if (up) {
-        // Carry from the last decimal, over the point.
-        std::size_t i = digits.size();
-        while (i-- > 0) {
-            if (digits[i] == '.')
-                continue;
-            if (digits[i] != '9') {
-                ++digits[i];
-                break;
-            }
-            digits[i] = '0';
-            if (i == 0)
-                digits.insert(digits.begin(), '1');
-        }
-    }
-    return (negative ? "-" : "") + digits;
-}
 
 std::string describe(CalcError error)
 {

@@ -22,7 +22,3 @@ struct CalcResult
 
 // Equivalent resistance of the connected slots, as display text.
 CalcResult calcParallel(const ResistorSlots &slots, const NumberConventions &numbers);
-
-// A number with exactly two decimals in the C locale's notation ("-0.00",
-// "1595.45"): the double's exact value rounded, whatever LC_NUMERIC says.
-std::string fixedTwoDecimals(double value);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #include "parseresistance.h"
 
+#include "numbertext.h"
 #include "unicodetext.h"
 
 #include <array>
@@ -190,43 +191,6 @@ bool isCNumber(const std::string &c)
     return i == c.size();
 }
 
-// The double nearest to a number in C notation; ±inf past the double range.
-double cValue(const std::string &c)
-{
-#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
-    const char *first = c.data();
-    const char *last = c.data() + c.size();
-    const bool negative = *first == '-';
-    if (*first == '+' || negative)
-        ++first;
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error == std::errc::result_out_of_range) {
-        // Too large or too small for a double: which, by where the first
-        // significant digit stands.
-        long exponent = 0;
-        const std::string::size_type e = c.find('e');
-        if (e != std::string::npos)
-            exponent = std::strtol(c.c_str() + e + 1, nullptr, 10);
-        const std::string mantissa = c.substr(0, e);
-        const std::string::size_type point = mantissa.find('.');
-        const std::string::size_type significant = mantissa.find_first_of("123456789");
-        const long whole = long(point == std::string::npos ? mantissa.size() : point);
-        const long at = long(significant);
-        const long magnitude = exponent + (at < whole ? whole - at : whole - at + 1);
-        value = magnitude > 0 ? HUGE_VAL : 0.0;
-    }
-    (void)end;
-    return negative ? -value : value;
-#else
-    // strtod follows LC_NUMERIC: write the number with its decimal point.
-    std::string local = c;
-    if (const std::string::size_type point = local.find('.'); point != std::string::npos)
-        local.replace(point, 1, std::localeconv()->decimal_point);
-    return std::strtod(local.c_str(), nullptr);
-#endif
-}
-
 struct Number
 {
     CalcError error = CalcError::None;
@@ -247,7 +211,7 @@ LocaleNumber readLocaleNumber(TextView text, const Symbols &s)
     const std::optional<std::string> c = toCNotation(text, s);
     if (!c || !isCNumber(*c))
         return {};
-    const double value = cValue(*c);
+    const double value = cNumber(*c);
     if (!std::isfinite(value))
         return {false, value};
     // Zero from a number that is not zero: too small for a double.
@@ -422,7 +386,7 @@ std::optional<double> parseRkm(TextView text)
     plain += '0';
     if (i != text.size() || before + after == 0)
         return std::nullopt;
-    return cValue(plain) * *scale;
+    return cNumber(plain) * *scale;
 }
 
 // Units people type after a value, and the scale some of them carry.

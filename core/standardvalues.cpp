@@ -2,9 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #include "standardvalues.h"
 
+#include "numbertext.h"
+
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -15,11 +16,8 @@ namespace {
 
 // IEC 60063's tables, as significant figures of one decade. E3 … E24 keep
 // their historical values, which are not the rounded geometric ones (2.7,
-// 3.3, 4.7, 8.2 rather than 2.6, 3.2, 4.6, 8.3); E48 and E96 are every fourth
-// and every second value of E192.
-constexpr std::array<int, 3> kE3 = {10, 22, 47};
-constexpr std::array<int, 6> kE6 = {10, 15, 22, 33, 47, 68};
-constexpr std::array<int, 12> kE12 = {10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
+// 3.3, 4.7, 8.2 rather than 2.6, 3.2, 4.6, 8.3); E12, E6 and E3 are every
+// second, fourth and eighth value of E24, as E96 and E48 are of E192.
 constexpr std::array<int, 24> kE24 = {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
                                       33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
 constexpr std::array<int, 192> kE192
@@ -36,8 +34,7 @@ constexpr std::array<int, 192> kE192
        866, 876, 887, 898, 909, 920, 931, 942, 953, 965, 976, 988};
 
 // The significant figures of En and the power of ten that makes the first
-// of them 1 (10 → 1.0, 100 → 1.00); every fourth or second of E192 for E48
-// and E96.
+// of them 1 (10 → 1.0, 100 → 1.00).
 struct Figures
 {
     std::vector<int> values;
@@ -54,11 +51,11 @@ Figures figures(int n)
     };
     switch (n) {
     case 3:
-        return {list(kE3, 1), 1};
+        return {list(kE24, 8), 1};
     case 6:
-        return {list(kE6, 1), 1};
+        return {list(kE24, 4), 1};
     case 12:
-        return {list(kE12, 1), 1};
+        return {list(kE24, 2), 1};
     case 24:
         return {list(kE24, 1), 1};
     case 48:
@@ -95,8 +92,9 @@ constexpr double kResolution = 1e-9;
 class Search
 {
 public:
-    Search(std::span<const double> descending, double goal, int count)
-        : m_g(descending)
+    Search(std::span<const double> descending, double goal, int count, long budget)
+        : m_budget(budget)
+        , m_g(descending)
         , m_goal(goal)
         , m_count(count)
         , m_pick(std::size_t(count))
@@ -123,11 +121,15 @@ public:
         return std::fabs(1.0 / m_lo - target) <= std::fabs(1.0 / m_hi - target) ? m_below : m_above;
     }
 
-private:
     // Picks the value at depth, from index first on; sum holds those before.
+    // Whether the best was found by the end, not cut short by the budget.
+    bool proven() const { return m_budget > 0; }
+    long budgetLeft() const { return m_budget; }
+
+private:
     void level(int depth, double sum, std::size_t first)
     {
-        if (closeEnough())
+        if (closeEnough() || m_budget <= 0)
             return;
         const int after = m_count - depth - 1; // values still to pick after this one
         if (after == 1) {
@@ -144,7 +146,7 @@ private:
                                    [&](double g) { return sum + g + after * smallest >= m_goal; });
         if (over != m_g.begin() + std::ptrdiff_t(first))
             offerRepeated(depth, sum, std::size_t(over - m_g.begin()) - 1, n - 1, after);
-        for (auto it = over; it != m_g.end(); ++it) {
+        for (auto it = over; it != m_g.end() && --m_budget > 0; ++it) {
             const double g = *it;
             const auto index = std::size_t(it - m_g.begin());
             if (sum + (after + 1) * g <= m_goal) {
@@ -203,7 +205,7 @@ private:
         if (i > first)
             --i; // an a above the rest, which overshoots by the least with the smallest b
         std::size_t k = std::min(atMost(i, rest - m_g[i]), n - 1);
-        while (i <= k && !closeEnough()) {
+        while (i <= k && !closeEnough() && --m_budget > 0) {
             const double s = m_g[i] + m_g[k];
             offerPair(depth, sum + s, i, k);
             if (s > rest)
@@ -235,6 +237,7 @@ private:
         }
     }
 
+    long m_budget; // steps left
     std::span<const double> m_g;
     double m_goal;
     int m_count;
@@ -290,7 +293,8 @@ std::optional<double> seriesTolerance(int n)
     }
 }
 
-std::vector<double> closestParallel(double target, std::span<const double> stock, int count)
+ClosestSet closestParallelWithin(double target, std::span<const double> stock, int count,
+                                 long budget)
 {
     if (count < 1 || !(target > 0.0) || !std::isfinite(target))
         return {};
@@ -307,13 +311,20 @@ std::vector<double> closestParallel(double target, std::span<const double> stock
     std::transform(ohms.begin(), ohms.end(), conductances.begin(),
                    [](double r) { return 1.0 / r; });
 
-    Search search(conductances, 1.0 / target, count);
+    Search search(conductances, 1.0 / target, count, budget);
     search.run();
-    std::vector<double> chosen;
+    ClosestSet chosen;
     for (std::size_t index : search.best(target))
-        chosen.push_back(ohms[index]);
-    std::sort(chosen.begin(), chosen.end());
+        chosen.values.push_back(ohms[index]);
+    std::sort(chosen.values.begin(), chosen.values.end());
+    chosen.proven = search.proven();
+    chosen.steps = budget - search.budgetLeft();
     return chosen;
+}
+
+std::vector<double> closestParallel(double target, std::span<const double> stock, int count)
+{
+    return closestParallelWithin(target, stock, count, std::numeric_limits<long>::max()).values;
 }
 
 double parallelResistance(std::span<const double> values)
@@ -338,9 +349,7 @@ std::string resistanceText(double ohms, const NumberConventions &numbers)
             break;
         }
     }
-    char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, ohms / scale);
-    std::string digits(buffer, written.ptr);
+    std::string digits = shortestText(ohms / scale);
     if (const std::size_t point = digits.find('.'); point != std::string::npos)
         digits.replace(point, 1, numbers.decimalPoint);
     return digits + prefix;

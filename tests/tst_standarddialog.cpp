@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
+#include "standardsetsmodel.h"
 #include "standardvaluesdialog.h"
 #include "windowfixture.h"
 
@@ -8,9 +9,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 using namespace Qt::StringLiterals;
 
@@ -58,10 +60,19 @@ private:
     QStringList row(int index)
     {
         QStringList texts;
-        const QTreeWidgetItem *item = dialog()->results()->topLevelItem(index);
-        for (int column = 0; item && column < item->columnCount(); ++column)
-            texts << item->text(column);
+        const QAbstractItemModel *model = dialog()->results()->model();
+        for (int column = 0; index < model->rowCount() && column < model->columnCount(); ++column)
+            texts << model->index(index, column).data().toString();
         return texts;
+    }
+    int rowCount() { return dialog()->results()->model()->rowCount(); }
+    QStringList setTexts(int index) { return dialog()->sets()->texts(index); }
+    // The answer to the fields as they now stand: the search starts once
+    // typing pauses, off the window's thread.
+    bool answer()
+    {
+        QSignalSpy answered(dialog(), &StandardValuesDialog::answered);
+        return answered.wait(10000);
     }
     ResistorSlots slotsNow() { return m_fixture.window().currentSlots(); }
     QPushButton *useButton()
@@ -91,7 +102,8 @@ void TestStandardDialog::f2OpensItWithTheShownResult()
     QCOMPARE(opened->targetField()->text(), u"9.09Ω"_s);
     QCOMPARE(opened->seriesField()->currentText(), u"E24"_s);
     QCOMPARE(opened->countField()->value(), 5);
-    QCOMPARE(opened->results()->topLevelItemCount(), 5);
+    QVERIFY(answer());
+    QCOMPARE(rowCount(), 5);
     // F2 again opens no second one.
     QTest::keyClick(&m_fixture.window(), Qt::Key_F2);
     QCOMPARE(m_fixture.window().findChildren<StandardValuesDialog *>().size(), 1);
@@ -118,22 +130,23 @@ void TestStandardDialog::eachRowIsWhatTheResultBoxShows()
     QVERIFY(opened);
     opened->targetField()->setText(u"3k"_s);
     opened->seriesField()->setCurrentIndex(opened->seriesField()->findText(u"E192"_s));
-    QCOMPARE(opened->results()->topLevelItemCount(), 5);
-    for (int index = 0; index < 5; ++index) {
+    QVERIFY(answer());
+    QCOMPARE(rowCount(), 2);
+    for (int index = 0; index < rowCount(); ++index) {
         const QStringList shown = row(index);
-        const QStringList texts
-            = opened->results()->topLevelItem(index)->data(0, Qt::UserRole).toStringList();
-        QCOMPARE(texts.size(), index + 1);
+        const QStringList texts = setTexts(index);
+        QCOMPARE(u"%1 个"_s.arg(texts.size()), shown[0]);
         m_fixture.window().useStandardSet(texts);
         QTest::mouseClick(m_fixture.ui().CAL, Qt::LeftButton);
         QCOMPARE(m_fixture.ui().Text2->text(), shown[2]);
     }
-    // One value of E192 is a third of a percent off; five come within a
-    // millionth of one.
+    // One value of E192 is a third of a percent off; two make it exactly,
+    // and no row of more values follows.
     QCOMPARE(row(0)[1], u"3.01k"_s);
     QCOMPARE(row(0)[3], u"+0.33%"_s);
     QCOMPARE(row(0)[4], u"2.99k – 3.03kΩ"_s); // its ±0.5 %
-    QVERIFY2(row(4)[3] == u"0%"_s || row(4)[3].contains(u"0.0000"_s), qPrintable(row(4)[3]));
+    QCOMPARE(row(1)[1], u"3.36k // 28k"_s);
+    QCOMPARE(row(1)[3], u"0%，已精确"_s);
 }
 
 void TestStandardDialog::typedValuesAreExact_data()
@@ -148,24 +161,28 @@ void TestStandardDialog::typedValuesAreExact_data()
     QTest::addColumn<QString>("highest");
     QTest::addColumn<QString>("best"); // the set of one
     QTest::addColumn<QString>("deviation");
+    const QString kExact = u"0%，已精确"_s; // and no row of more values after it
 
     QTest::newRow("target at the range's top end")
-        << u"4.7"_s << u"E24"_s << QString() << u"1"_s << u"4.7"_s << u"4.7"_s << u"0%"_s;
+        << u"4.7"_s << u"E24"_s << QString() << u"1"_s << u"4.7"_s << u"4.7"_s << kExact;
     QTest::newRow("target at the range's bottom end")
-        << u"1"_s << u"E24"_s << QString() << u"1"_s << u"4.7"_s << u"1"_s << u"0%"_s;
+        << u"1"_s << u"E24"_s << QString() << u"1"_s << u"4.7"_s << u"1"_s << kExact;
     QTest::newRow("0.33 itself") << u"0.33"_s << u"E24"_s << QString() << u"0.1"_s << u"10M"_s
-                                 << u"0.33"_s << u"0%"_s;
+                                 << u"0.33"_s << kExact;
     QTest::newRow("a range whose ends are equal")
         << u"5k"_s << u"E12"_s << QString() << u"4.7k"_s << u"4.7k"_s << u"4.7k"_s << u"-6.00%"_s;
     QTest::newRow("a stock typed with many digits")
         << u"35.7143"_s << u"我的库存"_s << u"35.7143 2.55754"_s << QString() << QString()
-        << u"35.7143"_s << u"0%"_s;
+        << u"35.7143"_s << kExact;
     QTest::newRow("a stock separated by 、")
         << u"2.55754"_s << u"我的库存"_s << u"35.7143、2.55754"_s << QString() << QString()
-        << u"2.55754"_s << u"0%"_s;
-    QTest::newRow("a stock value's digits kept")
-        << u"1234"_s << u"我的库存"_s << u"1234 10k"_s << QString() << QString() << u"1.234k"_s
-        << u"0%"_s;
+        << u"2.55754"_s << kExact;
+    QTest::newRow("a stock value in the RKM code") << u"4.7k"_s << u"我的库存"_s << u"4k7 10k"_s
+                                                   << QString() << QString() << u"4k7"_s << kExact;
+    QTest::newRow("E3: the closer value in ohms")
+        << u"15"_s << u"E3"_s << QString() << u"1"_s << u"10M"_s << u"10"_s << u"-33.33%"_s;
+    QTest::newRow("a stock value as typed") << u"1234"_s << u"我的库存"_s << u"1234 10k"_s
+                                            << QString() << QString() << u"1234"_s << kExact;
 }
 
 void TestStandardDialog::typedValuesAreExact()
@@ -187,9 +204,12 @@ void TestStandardDialog::typedValuesAreExact()
         opened->highestField()->setText(highest);
     }
     opened->targetField()->setText(target);
-    QVERIFY(opened->results()->topLevelItemCount() > 0);
+    QVERIFY(answer());
+    QVERIFY(rowCount() > 0);
     QCOMPARE(row(0)[1], best);
     QCOMPARE(row(0)[3], deviation);
+    if (deviation == u"0%，已精确"_s)
+        QCOMPARE(rowCount(), 1); // no more values after an exact set
     QVERIFY(useButton()->isEnabled());
 }
 
@@ -244,7 +264,7 @@ void TestStandardDialog::badInputIsToldBesideItsField()
             shown << label->text();
     }
     QVERIFY2(shown.contains(message), qPrintable(shown.join(u" | "_s)));
-    QCOMPARE(opened->results()->topLevelItemCount(), 0);
+    QCOMPARE(rowCount(), 0);
     QVERIFY(useButton());
     QVERIFY(!useButton()->isEnabled()); // so that Enter presses nothing
     QTest::keyClick(opened->targetField(), Qt::Key_Return); // nothing to fill in
@@ -257,14 +277,14 @@ void TestStandardDialog::choosingFillsTheBranches()
 {
     StandardValuesDialog *opened = openDialog();
     QVERIFY(opened);
-    opened->targetField()->setText(u"3k"_s);
+    opened->targetField()->setText(u"1.37k"_s);
     opened->seriesField()->setCurrentIndex(opened->seriesField()->findText(u"E12"_s));
     opened->countField()->setValue(3);
-    QCOMPARE(opened->results()->topLevelItemCount(), 3);
+    QVERIFY(answer());
+    QCOMPARE(rowCount(), 3);
     // The set of three, though R3 is switched out: it is switched in.
-    const QStringList texts
-        = opened->results()->topLevelItem(2)->data(0, Qt::UserRole).toStringList();
-    opened->results()->setCurrentItem(opened->results()->topLevelItem(2));
+    const QStringList texts = setTexts(2);
+    opened->results()->setCurrentIndex(opened->results()->model()->index(2, 0));
     QTest::keyClick(opened->results(), Qt::Key_Return);
 
     QTRY_VERIFY(!dialog());
@@ -285,8 +305,9 @@ void TestStandardDialog::choosingFillsTheBranches()
     opened = dialog();
     QVERIFY(opened);
     opened->targetField()->setText(u"1.37k"_s);
-    const QStringList best
-        = opened->results()->topLevelItem(4)->data(0, Qt::UserRole).toStringList();
+    QVERIFY(answer());
+    const QStringList best = setTexts(rowCount() - 1);
+    QCOMPARE(best.size(), 5);
     QTest::keyClick(opened->targetField(), Qt::Key_Return);
     QTRY_VERIFY(!dialog());
     QCOMPARE(QString::fromStdString(m_fixture.window().currentSlots()[4].text), best[4]);
@@ -338,14 +359,14 @@ void TestStandardDialog::myStock()
     QVERIFY(!opened->lowestField()->isEnabled());
     opened->stockField()->setText(u"10 22 47 100 4k7 10k"_s);
     opened->targetField()->setText(u"3k"_s);
-    QCOMPARE(opened->results()->topLevelItemCount(), 5);
-    const QStringList stock = {u"10"_s, u"22"_s, u"47"_s, u"100"_s, u"4.7k"_s, u"10k"_s};
-    for (int index = 0; index < 5; ++index) {
-        for (const QString &text :
-             opened->results()->topLevelItem(index)->data(0, Qt::UserRole).toStringList())
+    QVERIFY(answer());
+    QVERIFY(rowCount() >= 2);
+    const QStringList stock = {u"10"_s, u"22"_s, u"47"_s, u"100"_s, u"4k7"_s, u"10k"_s}; // as typed
+    for (int index = 0; index < rowCount(); ++index) {
+        for (const QString &text : setTexts(index))
             QVERIFY2(stock.contains(text), qPrintable(text));
     }
-    QCOMPARE(row(1)[1], u"4.7k // 10k"_s); // 3.197k, the nearest of two
+    QCOMPARE(row(1)[1], u"4k7 // 10k"_s); // 3.197k, the nearest of two
     QCOMPARE(row(1)[4], u"—"_s); // no tolerance for one's own values
 }
 

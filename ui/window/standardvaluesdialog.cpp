@@ -2,13 +2,12 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #include "standardvaluesdialog.h"
 
-#include "calcparallel.h"
 #include "layouttables.h"
 #include "localenumbers.h"
-#include "parseresistance.h"
-#include "standardvalues.h"
+#include "standardsetsmodel.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFontMetrics>
@@ -17,72 +16,22 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QThreadPool>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <algorithm>
-#include <cfloat>
-#include <cmath>
-#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int kMyStock = 0; // the series field's entry for the user's own values
-
-// One value as the value boxes read it, in double precision so that a
-// typed 4.7 is the series' 4.7; error says why not.
-std::optional<double> readValue(const QString &text, const NumberConventions &numbers,
-                                QString *error)
-{
-    if (text.trimmed().isEmpty()) {
-        *error = u"请输入阻值"_s;
-        return std::nullopt;
-    }
-    const ReadResistance read = readResistance(text.toStdString(), numbers);
-    // Beyond the float range no value box could take it.
-    if (read.error == CalcError::Overflow
-        || (read.error == CalcError::None && std::fabs(read.value) > double(FLT_MAX))) {
-        *error = u"“%1”太大"_s.arg(text.trimmed());
-        return std::nullopt;
-    }
-    if (read.error != CalcError::None) {
-        *error = u"“%1”不是阻值"_s.arg(text.trimmed());
-        return std::nullopt;
-    }
-    if (!(read.value > 0.0)) {
-        *error = u"阻值须大于零"_s;
-        return std::nullopt;
-    }
-    return read.value;
-}
-
-// The deviation in percent, signed, with the digits that tell it.
-QString percent(double fraction, const NumberConventions &numbers)
-{
-    const double value = fraction * 100;
-    if (std::fabs(value) < 5e-8)
-        return u"0%"_s;
-    const int decimals = std::clamp(1 - int(std::floor(std::log10(std::fabs(value)))), 2, 8);
-    QString text = QLocale::c().toString(value, 'f', decimals);
-    text.replace(u'.', QString::fromStdString(numbers.decimalPoint));
-    return (value > 0 ? u"+"_s : QString()) + text + u'%';
-}
-
-// A value to three digits, as the value boxes write it.
-QString rounded(double ohms, const NumberConventions &numbers)
-{
-    return QString::fromStdString(
-        resistanceText(QLocale::c().toDouble(QLocale::c().toString(ohms, 'g', 3)), numbers));
-}
 
 QLabel *errorLabel()
 {
@@ -120,11 +69,13 @@ StandardValuesDialog::StandardValuesDialog(const QString &target, const QLocale 
     m_stockError = errorLabel();
     m_rangeError = errorLabel();
 
-    m_results = new QTreeWidget;
+    m_sets = new StandardSetsModel(this);
+    m_results = new QTreeView;
+    m_results->setModel(m_sets);
     m_results->setAccessibleName(u"最接近的组合"_s);
     m_results->setRootIsDecorated(false);
     m_results->setAllColumnsShowFocus(true);
-    m_results->setHeaderLabels({u"个数"_s, u"电阻"_s, u"并联值"_s, u"偏差"_s, u"容差范围"_s});
+    m_results->setUniformRowHeights(true);
     m_results->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // Room for the five rows of the widest answers a series gives, so that
     // no scroll bar hides one: each column's widest text and a cell's
@@ -132,8 +83,9 @@ StandardValuesDialog::StandardValuesDialog(const QString &target, const QLocale 
     const QFontMetrics metrics(font()); // the dialog's, which the tree takes
     constexpr int kCellMargins = 20;
     int width = 2 * m_results->frameWidth() + m_results->verticalScrollBar()->sizeHint().width();
-    for (const QString &widest : {u"5 个"_s, u"9.76M // 9.76M // 9.76M // 9.76M // 9.76M"_s,
-                                  u"999,999.00kΩ"_s, u"-0.00000008%"_s, u"9.95M – 10.05MΩ"_s})
+    for (const QString &widest :
+         {u"5 个"_s, u"9.76M // 9.76M // 9.76M // 9.76M // 9.76M"_s, u"999,999.00kΩ"_s,
+          u"-0.00000008%（尚未证明最优）"_s, u"9.95M – 10.05MΩ"_s})
         width += metrics.horizontalAdvance(widest) + kCellMargins;
     // On a narrow screen (a phone's page) the dialog stays on it, the
     // results scrolled sideways and the messages in a narrower column.
@@ -180,22 +132,30 @@ StandardValuesDialog::StandardValuesDialog(const QString &target, const QLocale 
     grid->setColumnMinimumWidth(2, std::min(160, room / 5));
     m_use->setDefault(true); // once in the dialog, which only then knows of it
 
+    // Each key is shown at once; the search starts once typing pauses, and
+    // only the latest one's answer is shown.
+    m_pause = new QTimer(this);
+    m_pause->setSingleShot(true);
+    m_pause->setInterval(kPauseMs);
+    connect(m_pause, &QTimer::timeout, this, &StandardValuesDialog::startSearch);
     for (QLineEdit *field : {m_target, m_stock, m_lowest, m_highest})
         connect(field, &QLineEdit::textChanged, this, &StandardValuesDialog::search);
     connect(m_series, &QComboBox::currentIndexChanged, this, &StandardValuesDialog::search);
     connect(m_count, &QSpinBox::valueChanged, this, &StandardValuesDialog::search);
-    connect(m_results, &QTreeWidget::itemActivated, this, &StandardValuesDialog::choose);
-    connect(m_use, &QPushButton::clicked, this, [this] { choose(m_results->currentItem()); });
+    connect(m_results, &QAbstractItemView::activated, this, &StandardValuesDialog::choose);
+    connect(m_use, &QPushButton::clicked, this, [this] { choose(m_results->currentIndex()); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    // One look on every platform, as the window's boxes have. (Windows'
-    // own style also makes a helper window for the results' look as they
-    // are first drawn, which Wine hands the keyboard focus to.)
+#ifdef Q_OS_WIN
+    // Windows' own style makes a helper window for the results' look as they
+    // are first drawn, which Wine hands the keyboard focus to; Fusion makes
+    // none. Elsewhere the dialog keeps the user's style and palette.
     QStyle *style = QStyleFactory::create(u"Fusion"_s);
     style->setParent(this);
     setStyle(style);
     for (QWidget *child : findChildren<QWidget *>())
         child->setStyle(style);
+#endif
     search();
 }
 
@@ -205,77 +165,67 @@ void StandardValuesDialog::search()
     m_stock->setEnabled(n == kMyStock);
     m_lowest->setEnabled(n != kMyStock);
     m_highest->setEnabled(n != kMyStock);
-    m_results->clear();
+
+    // What is typed is checked at once; an answer to older fields is gone.
+    ++m_asked;
+    m_sets->setRows({});
     m_use->setEnabled(false);
-
-    // No target yet: nothing to say, nothing to show.
-    QString targetError;
-    const bool asked = !m_target->text().trimmed().isEmpty();
-    const double target
-        = asked ? readValue(m_target->text(), m_numbers, &targetError).value_or(0.0) : 0.0;
-    QString stockError;
-    QString rangeError;
-    std::vector<double> stock;
-    if (n == kMyStock) {
-        static const QRegularExpression separators(u"[\\s、;；]+"_s);
-        const QStringList texts = m_stock->text().split(separators, Qt::SkipEmptyParts);
-        if (texts.isEmpty())
-            stockError = u"请输入您有的阻值，以空格分开"_s;
-        for (const QString &text : texts) {
-            if (const std::optional<double> value = readValue(text, m_numbers, &stockError))
-                stock.push_back(*value);
-            else
-                break;
-        }
-    } else {
-        QString lowestError;
-        QString highestError;
-        const std::optional<double> lowest = readValue(m_lowest->text(), m_numbers, &lowestError);
-        const std::optional<double> highest
-            = readValue(m_highest->text(), m_numbers, &highestError);
-        if (!lowest)
-            rangeError = u"下限："_s + lowestError;
-        else if (!highest)
-            rangeError = u"上限："_s + highestError;
-        else if (*lowest > *highest)
-            rangeError = u"下限大于上限"_s;
-        else if ((stock = seriesValues(n, *lowest, *highest)).empty())
-            rangeError = u"此范围内没有 E%1 的阻值"_s.arg(n);
-    }
-    const auto show = [](QLabel *label, QWidget *field, const QString &error) {
-        label->setText(error);
-        field->setAccessibleDescription(error); // read with the field
+    SearchFields fields;
+    fields.target = m_target->text().toStdString();
+    fields.series = n;
+    fields.stock = m_stock->text().toStdString();
+    fields.lowest = m_lowest->text().toStdString();
+    fields.highest = m_highest->text().toStdString();
+    fields.maxCount = m_count->value();
+    const ReadFields read = readFields(fields, m_numbers);
+    const auto show = [](QLabel *label, QWidget *field, const std::string &error) {
+        label->setText(QString::fromStdString(error));
+        field->setAccessibleDescription(label->text()); // read with the field
     };
-    show(m_targetError, m_target, targetError);
-    show(m_stockError, m_stock, stockError);
-    show(m_rangeError, m_lowest, rangeError);
-    if (!(target > 0.0) || !stockError.isEmpty() || !rangeError.isEmpty())
-        return;
+    show(m_targetError, m_target, read.errors.target);
+    show(m_stockError, m_stock, read.errors.stock);
+    show(m_rangeError, m_lowest, read.errors.range);
+    m_request = read.request;
+    if (m_request)
+        m_pause->start();
+    else
+        m_pause->stop();
+}
 
-    const std::optional<double> tolerance = seriesTolerance(n);
-    for (int count = 1; count <= m_count->value(); ++count) {
-        const std::vector<double> chosen = closestParallel(target, stock, count);
-        QStringList texts;
-        ResistorSlots slots;
-        for (std::size_t i = 0; i < chosen.size(); ++i) {
-            slots[i] = {true, resistanceText(chosen[i], m_numbers)};
-            texts << QString::fromStdString(slots[i].text);
-        }
-        // The value as 计算 shows it once the set is in the branches.
-        const CalcResult shown = calcParallel(slots, m_numbers);
-        const double value = parallelResistance(chosen);
-        const QString range = tolerance ? rounded(value * (1 - *tolerance), m_numbers) + u" – "_s
-                + rounded(value * (1 + *tolerance), m_numbers) + u"Ω"_s
-                                        : u"—"_s;
-        auto *item = new QTreeWidgetItem(
-            m_results,
-            {u"%1 个"_s.arg(count), texts.join(u" // "_s),
-             QString::fromStdString(shown.ok() ? shown.display : shown.description()),
-             percent(value / target - 1, m_numbers), range});
-        item->setData(0, Qt::UserRole, texts);
-    }
-    m_results->setCurrentItem(m_results->topLevelItem(m_results->topLevelItemCount() - 1));
-    m_use->setEnabled(m_results->topLevelItemCount() > 0);
+void StandardValuesDialog::startSearch()
+{
+    if (!m_request)
+        return;
+    const int asked = m_asked;
+#if QT_CONFIG(thread)
+    // Off the window's thread: a large stock can take the whole budget.
+    QPointer<StandardValuesDialog> dialog(this);
+    QThreadPool::globalInstance()->start(
+        [dialog, asked, request = *m_request, numbers = m_numbers] {
+            std::vector<SetRow> rows = answer(request, numbers);
+            QMetaObject::invokeMethod(
+                qApp,
+                [dialog, asked, rows = std::move(rows)]() mutable {
+                    if (dialog)
+                        dialog->showAnswer(asked, std::move(rows));
+                },
+                Qt::QueuedConnection);
+        });
+#else
+    showAnswer(asked, answer(*m_request, m_numbers));
+#endif
+}
+
+void StandardValuesDialog::showAnswer(int asked, std::vector<SetRow> rows)
+{
+    if (asked != m_asked)
+        return; // the fields have changed since
+    m_sets->setRows(std::move(rows));
+    const int count = m_sets->rowCount();
+    if (count > 0)
+        m_results->setCurrentIndex(m_sets->index(count - 1, 0));
+    m_use->setEnabled(count > 0);
+    Q_EMIT answered();
 }
 
 bool StandardValuesDialog::eventFilter(QObject *watched, QEvent *event)
@@ -297,10 +247,10 @@ bool StandardValuesDialog::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void StandardValuesDialog::choose(QTreeWidgetItem *row)
+void StandardValuesDialog::choose(const QModelIndex &row)
 {
-    if (!row)
+    if (!row.isValid())
         return;
-    m_chosen = row->data(0, Qt::UserRole).toStringList();
+    m_chosen = m_sets->texts(row.row());
     accept();
 }

@@ -3,18 +3,24 @@
 #pragma once
 
 #include "numberconventions.h"
+#include "standardsearch.h"
 
 #include <QDialog>
 #include <QLocale>
 #include <QStringList>
 
+#include <optional>
+#include <vector>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QModelIndex;
 class QSpinBox;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTimer;
+class QTreeView;
+class StandardSetsModel;
 
 // "选配标准电阻": for a value the user needs, the standard resistors (a series
 // of IEC 60063, or the values the user has) whose parallel value comes
@@ -40,14 +46,24 @@ public:
     QLineEdit *lowestField() const { return m_lowest; }
     QLineEdit *highestField() const { return m_highest; }
     QSpinBox *countField() const { return m_count; }
-    QTreeWidget *results() const { return m_results; }
+    QTreeView *results() const { return m_results; }
+    StandardSetsModel *sets() const { return m_sets; }
+
+    // How long typing pauses before the search starts.
+    static constexpr int kPauseMs = 120;
+
+Q_SIGNALS:
+    // The answer to the fields as they now stand is shown.
+    void answered();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void search();
-    void choose(QTreeWidgetItem *row);
+    void startSearch();
+    void showAnswer(int asked, std::vector<SetRow> rows);
+    void choose(const QModelIndex &row);
 
     NumberConventions m_numbers;
     QLineEdit *m_target = nullptr;
@@ -59,7 +75,11 @@ private:
     QLabel *m_targetError = nullptr;
     QLabel *m_stockError = nullptr;
     QLabel *m_rangeError = nullptr;
-    QTreeWidget *m_results = nullptr;
+    QTreeView *m_results = nullptr;
+    StandardSetsModel *m_sets = nullptr;
+    QTimer *m_pause = nullptr;
+    std::optional<SearchRequest> m_request; // what the fields ask, once they can be answered
+    int m_asked = 0; // which reading of the fields the shown answer belongs to
     QPushButton *m_use = nullptr;
     QStringList m_chosen;
 };

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pralvix Studio
+#include "numbertext.h"
+
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+std::string fixedDecimals(double value, int decimals)
+{
+    // The exact decimal value first (a double's fraction ends within 1074
+    // digits), then rounded half away from zero by hand: 523102.625 shows as
+    // .63, where to_chars and printf round such ties to even.
+    constexpr int kExact = 1074;
+    std::string exact(330 + kExact, '\0');
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    const auto written = std::to_chars(exact.data(), exact.data() + exact.size(), value,
+                                       std::chars_format::fixed, kExact);
+    exact.resize(std::size_t(written.ptr - exact.data()));
+#else
+    // printf's point follows LC_NUMERIC: put the C locale's back.
+    const int length = std::snprintf(exact.data(), exact.size(), "%.*f", kExact, value);
+    exact.resize(std::size_t(length > 0 ? length : 0));
+    if (const std::size_t point = exact.find_first_not_of("-0123456789");
+        point != std::string::npos)
+        exact.replace(point, exact.size() - kExact - point, ".");
+#endif
+    const bool negative = exact.front() == '-';
+    std::string digits = exact.substr(negative ? 1 : 0);
+    const std::size_t point = digits.find('.');
+    const bool up = digits[point + std::size_t(decimals) + 1] >= '5';
+    digits.resize(point + std::size_t(decimals) + (decimals > 0 ? 1 : 0));
+    if (up) {
+        // Carry from the last decimal, over the point.
+        std::size_t i = digits.size();
+        while (i-- > 0) {
+            if (digits[i] == '.')
+                continue;
+            if (digits[i] != '9') {
+                ++digits[i];
+                break;
+            }
+            digits[i] = '0';
+            if (i == 0)
+                digits.insert(digits.begin(), '1');
+        }
+    }
+    return (negative ? "-" : "") + digits;
+}
+
+// The double nearest to a number in C notation; ±inf past the double range.
+double cNumber(const std::string &c)
+{
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    const char *first = c.data();
+    const char *last = c.data() + c.size();
+    const bool negative = *first == '-';
+    if (*first == '+' || negative)
+        ++first;
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error == std::errc::result_out_of_range) {
+        // Too large or too small for a double: which, by where the first
+        // significant digit stands.
+        long exponent = 0;
+        const std::string::size_type e = c.find('e');
+        if (e != std::string::npos)
+            exponent = std::strtol(c.c_str() + e + 1, nullptr, 10);
+        const std::string mantissa = c.substr(0, e);
+        const std::string::size_type point = mantissa.find('.');
+        const std::string::size_type significant = mantissa.find_first_of("123456789");
+        const long whole = long(point == std::string::npos ? mantissa.size() : point);
+        const long at = long(significant);
+        const long magnitude = exponent + (at < whole ? whole - at : whole - at + 1);
+        value = magnitude > 0 ? HUGE_VAL : 0.0;
+    }
+    (void)end;
+    return negative ? -value : value;
+#else
+    // strtod follows LC_NUMERIC: write the number with its decimal point.
+    std::string local = c;
+    if (const std::string::size_type point = local.find('.'); point != std::string::npos)
+        local.replace(point, 1, std::localeconv()->decimal_point);
+    return std::strtod(local.c_str(), nullptr);
+#endif
+}
+
+std::string shortestText(double value)
+{
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, written.ptr);
+}
+
+double roundedToSignificant(double value, int digits)
+{
+    if (value == 0.0 || !std::isfinite(value))
+        return value;
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                       std::chars_format::scientific, digits - 1);
+    return cNumber(std::string(buffer, written.ptr));
+}
