@@ -44,6 +44,9 @@ private Q_SLOTS:
     void choosingFillsTheBranches();
     void undoGivesTheSlotsBack();
     void ownEditKeepsUndoForTheBox();
+    void theWayBack_data();
+    void theWayBack();
+    void f2TakesNoHiddenResult();
     void myStock();
 
 private:
@@ -264,6 +267,11 @@ void TestStandardDialog::badInputIsToldBesideItsField()
             shown << label->text();
     }
     QVERIFY2(shown.contains(message), qPrintable(shown.join(u" | "_s)));
+    // and read with its field, as a screen reader says it there
+    const QStringList described = {opened->targetField()->accessibleDescription(),
+                                   opened->stockField()->accessibleDescription(),
+                                   opened->lowestField()->accessibleDescription()};
+    QVERIFY2(described.contains(message), qPrintable(described.join(u" | "_s)));
     QCOMPARE(rowCount(), 0);
     QVERIFY(useButton());
     QVERIFY(!useButton()->isEnabled()); // so that Enter presses nothing
@@ -349,6 +357,72 @@ void TestStandardDialog::ownEditKeepsUndoForTheBox()
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(box->text(), u"6.8k"_s);
     QCOMPARE(m_fixture.ui().Text1[0]->text(), u"4.7k"_s);
+}
+
+void TestStandardDialog::theWayBack_data()
+{
+    // What the user does after a set of three is filled in, then Ctrl+Z in
+    // R1: whether the branches come back as they were.
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<bool>("back");
+
+    QTest::newRow("nothing: the branches come back") << u"nothing"_s << true;
+    QTest::newRow("with the window itself focused") << u"window"_s << true;
+    QTest::newRow("after switching R5 by Alt+5") << u"alt5"_s << false;
+    QTest::newRow("after typing in R1 and undoing it: a second Ctrl+Z leaves them")
+        << u"type"_s << false;
+    QTest::newRow("after Ctrl+Z in the dialog's own field, the dialog closed")
+        << u"dialog"_s << true;
+}
+
+void TestStandardDialog::theWayBack()
+{
+    QFETCH(QString, then);
+    QFETCH(bool, back);
+
+    const ResistorSlots before = slotsNow();
+    m_fixture.window().useStandardSet({u"4.7k"_s, u"6.8k"_s, u"10k"_s});
+    const ResistorSlots filled = slotsNow();
+    ValueBox *r1 = m_fixture.ui().Text1[0];
+    QWidget *focus = r1;
+    if (then == u"window"_s) {
+        focus = &m_fixture.window();
+    } else if (then == u"alt5"_s) {
+        QTest::keyClick(&m_fixture.window(), Qt::Key_5, Qt::AltModifier);
+    } else if (then == u"type"_s) {
+        r1->setFocus();
+        r1->end(false);
+        QTest::keyClick(r1, Qt::Key_1);
+        QTest::keyClick(r1, Qt::Key_Z, Qt::ControlModifier); // the box's own
+        QCOMPARE(r1->text(), u"4.7k"_s);
+    } else if (then == u"dialog"_s) {
+        StandardValuesDialog *opened = openDialog();
+        QVERIFY(opened);
+        opened->targetField()->setFocus();
+        QTest::keyClicks(opened->targetField(), u"12"_s);
+        QTest::keyClick(opened->targetField(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(opened->targetField(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(slotsNow() == filled); // the field's undo, not the window's
+        opened->reject();
+        QTRY_VERIFY(!dialog());
+    }
+    const ResistorSlots beforeUndo = slotsNow();
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(slotsNow() == before, back);
+    if (!back)
+        QVERIFY(slotsNow() == beforeUndo);
+}
+
+void TestStandardDialog::f2TakesNoHiddenResult()
+{
+    QTest::mouseClick(m_fixture.ui().CAL, Qt::LeftButton);
+    QCOMPARE(m_fixture.ui().Text2->text(), u"9.09Ω"_s);
+    QTest::keyClick(m_fixture.ui().Text1[0], Qt::Key_0); // the result is withdrawn
+    QVERIFY(m_fixture.ui().Text2->isHidden());
+    const StandardValuesDialog *opened = openDialog();
+    QVERIFY(opened);
+    QCOMPARE(opened->targetField()->text(), QString());
 }
 
 void TestStandardDialog::myStock()

@@ -93,6 +93,13 @@ void f_Pralvix::connectHandlers()
     for (ValueBox *box : m_ui.Text1)
         box->addAction(m_standardValues); // in its menu
     m_ui.Text2->addAction(m_standardValues);
+    // Ctrl+Z right after a chosen set gives the branches back; a value box
+    // with an edit of its own to undo keeps the key.
+    m_undoFill = new QAction(this);
+    m_undoFill->setShortcut(QKeySequence::Undo);
+    m_undoFill->setEnabled(false);
+    connect(m_undoFill, &QAction::triggered, this, &f_Pralvix::restoreSlots);
+    addAction(m_undoFill);
     connect(m_ui.Image1, &Label::mouseMoved, this, &f_Pralvix::Image1_MouseMove);
 
     for (const layout::LabelSpec &spec : layout::kLabels) {
@@ -221,7 +228,7 @@ void f_Pralvix::reb()
 void f_Pralvix::Label3_Click(int index)
 {
     if (!m_fillingIn)
-        m_beforeStandardSet.reset();
+        forgetStandardSet();
     QCheckBox *flag = m_ui.Check1[index];
     if (!flag->isChecked()) {
         flag->setChecked(true); // Check1_Click runs here, before the box is shown
@@ -264,6 +271,9 @@ void f_Pralvix::openStandardValues()
         m_ui.Text2->isVisible() ? m_ui.Text2->text() : QString(), numberLocale(QLocale()), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] { useStandardSet(dialog->chosen()); });
+    // The window has the keys again, Ctrl+Z among them, wherever the
+    // platform would leave the activation.
+    connect(dialog, &QDialog::finished, this, [this] { activateWindow(); });
     dialog->open();
 }
 
@@ -285,10 +295,19 @@ void f_Pralvix::useStandardSet(const QStringList &texts)
     }
     m_fillingIn = false;
     m_beforeStandardSet = before;
+    m_undoFill->setEnabled(true);
+}
+
+void f_Pralvix::forgetStandardSet()
+{
+    m_beforeStandardSet.reset();
+    m_undoFill->setEnabled(false);
 }
 
 void f_Pralvix::restoreSlots()
 {
+    if (!m_beforeStandardSet)
+        return;
     const auto [before, shown] = *m_beforeStandardSet;
     m_fillingIn = true;
     for (int i = 0; i < kSlotCount; ++i) {
@@ -301,13 +320,13 @@ void f_Pralvix::restoreSlots()
             m_ui.Text1[i]->show();
     }
     m_fillingIn = false;
-    m_beforeStandardSet.reset();
+    forgetStandardSet();
 }
 
 void f_Pralvix::Text1_Change()
 {
     if (!m_fillingIn)
-        m_beforeStandardSet.reset(); // the user's own edit: Ctrl+Z is the box's again
+        forgetStandardSet(); // the user's own edit: Ctrl+Z is the box's again
     m_ui.Text2->hide();
     m_ui.CAL->show();
     reb();
@@ -345,17 +364,6 @@ void f_Pralvix::mouseMoveEvent(QMouseEvent *event)
 
 bool f_Pralvix::eventFilter(QObject *watched, QEvent *event)
 {
-    // Ctrl+Z right after a chosen set gives the slots back, unless a value
-    // box has an edit of its own to undo.
-    if (event->type() == QEvent::KeyPress && m_beforeStandardSet && watched->isWidgetType()
-        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Undo)
-        && (watched == this || isAncestorOf(static_cast<QWidget *>(watched)))) {
-        const auto *box = qobject_cast<QLineEdit *>(watched);
-        if (!box || !box->isUndoAvailable()) {
-            restoreSlots();
-            return true;
-        }
-    }
     // A finger has no hover: what it lit while down goes when it lifts, as
     // when the pointer moves onto the bare window (a touch has no "leave").
     if (event->type() == QEvent::MouseButtonRelease && watched->isWidgetType()

@@ -66,6 +66,7 @@ private:
     void Label3_MouseMove(int index);
     void Text1_Change();
     void restoreSlots();
+    void forgetStandardSet();
 
     // Hover feedback.
     // Status text (none: the status line keeps its text), red text, frame in twips.
@@ -86,6 +87,7 @@ private:
     Elements m_ui;
     ScaleWatcher *m_scaleWatcher = nullptr;
     QAction *m_standardValues = nullptr;
+    QAction *m_undoFill = nullptr; // Ctrl+Z while a chosen set can be taken back
     // What Ctrl+Z gives back: the slots, and which value boxes showed (an
     // open branch's box shows until the branch is first clicked).
     std::optional<std::pair<ResistorSlots, std::array<bool, kSlotCount>>> m_beforeStandardSet;

@@ -3,6 +3,7 @@
 #include "valuebox.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -11,6 +12,16 @@ ValueBox::ValueBox(QWidget *parent)
 {
     setFrame(false);
     setMouseTracking(true);
+}
+
+bool ValueBox::event(QEvent *event)
+{
+    // Undo with nothing of the box's own to undo is the window's (the
+    // branches a chosen set replaced): QLineEdit would keep the key.
+    if (event->type() == QEvent::ShortcutOverride && !isUndoAvailable()
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Undo))
+        return QWidget::event(event);
+    return QLineEdit::event(event);
 }
 
 void ValueBox::mouseMoveEvent(QMouseEvent *event)

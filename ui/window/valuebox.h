@@ -16,6 +16,7 @@ Q_SIGNALS:
     void mouseMoved();
 
 protected:
+    bool event(QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 };
