@@ -4,6 +4,7 @@
 #include "buildformula.h"
 #include "calcparallel.h"
 #include "parseresistance.h"
+#include "standardsearch.h"
 #include "standardvalues.h"
 
 #include <benchmark/benchmark.h>
@@ -74,6 +75,38 @@ BENCHMARK(closestParallelE192UpToFive)
     ->Arg(6354307)
     ->Arg(100000000)
     ->Unit(benchmark::kMillisecond);
+
+// What the dialog computes for a target, off the window's thread: every
+// count's best set within the search budget, as rows. The E192 targets that
+// took the most steps of 20,000 tried; a stock of 400 values of 1 kΩ / k,
+// which ends the budget.
+void answerE192UpToFive(benchmark::State &state)
+{
+    SearchFields fields;
+    fields.target = std::to_string(double(state.range(0)) / 10);
+    fields.series = 192;
+    const ReadFields read = readFields(fields, kUs);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(answer(*read.request, kUs));
+}
+BENCHMARK(answerE192UpToFive)
+    ->Arg(4656933)
+    ->Arg(6354307)
+    ->Arg(3656510)
+    ->Unit(benchmark::kMillisecond);
+
+void answerStockOf400(benchmark::State &state)
+{
+    SearchFields fields;
+    fields.target = "1.0077";
+    fields.series = kMyStock;
+    for (int k = 1; k <= 400; ++k)
+        fields.stock += std::to_string(1000.0 / k) + " ";
+    const ReadFields read = readFields(fields, kUs);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(answer(*read.request, kUs));
+}
+BENCHMARK(answerStockOf400)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -36,7 +36,7 @@ std::vector<double> closestParallel(double target, std::span<const double> stock
 // closestParallel within a budget of search steps: the best set found when
 // the budget ends first, then not proven the best. Every count of one to five
 // of E192 from 1 Ω to 10 MΩ takes at most 8.6 million steps together (20,000
-// targets tried; 26 ms); 400 values of a stock can take 270 million.
+// targets tried); 400 values of a stock can take 270 million.
 struct ClosestSet
 {
     std::vector<double> values;
