@@ -180,7 +180,7 @@ class OrcaSpeech(Scenarios):
         self.check("F2: the dialog and its target field are said", True,
                    said(heard, r"选配标准电阻") and said(heard, r"目标阻值"))
         speech.settle()
-        speech.after(lambda: xdotool("type", "3k"), r"k")
+        speech.after(lambda: xdotool("type", "2718"), r"8")
         speech.settle()
         for _ in range(4):  # the series, the range's two ends, the count
             speech.after(key("Tab"), r".")

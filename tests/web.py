@@ -202,7 +202,7 @@ class InADesktopPage(Scenarios):
         before = browser.evaluate(BRANCHES)
         self.check('F2 opens the dialog, a dialog to a screen reader', True,
                    open_standard_values(browser))
-        write_mirrored(browser, '目标阻值(T)：', '3k')
+        write_mirrored(browser, '目标阻值(T)：', '2718')
         e24 = browser.wait_for(f'(rows => rows.length === 5 && rows)({ROWS})', 10)
         choose_series(browser, 'E192')
         rows = browser.wait_for(f'(rows => rows.length === 5 && rows[4].startsWith("5 个")'

@@ -59,8 +59,8 @@ class Audit(Scenarios):
         opened = browser.wait_for("document.querySelector('#mirror [role=group]').inert"
                                   " && document.querySelector('#mirror [role=dialog]') && 1", 10)
         self.check("F2 opens 选配标准电阻", 1, opened)
-        write_mirrored(browser, '目标阻值(T)：', '3k')
-        self.check("with its answers for 3k", 5, browser.wait_for(
+        write_mirrored(browser, '目标阻值(T)：', '2718')
+        self.check("with its answers for 2718", 5, browser.wait_for(
             "document.querySelectorAll('#mirror [role=dialog] [role=option]').length", 10))
         self.check("the page with the dialog: no violation", [], self.audit())
         browser.press("Escape")

@@ -113,7 +113,7 @@ class AVisit(Scenarios):
         self.check('F2 opens the dialog, a window of its own', True, bool(browser.wait_for(
             "pralvixProbe.windows().length === 2 && document.querySelector('#mirror [role=dialog]')"
             " && 1", 10)))
-        write_mirrored(browser, '目标阻值(T)：', '3k')
+        write_mirrored(browser, '目标阻值(T)：', '2718')
         best = browser.wait_for("document.querySelectorAll('#mirror [role=option]')[4]?.textContent",
                                 10)
         chosen = re.match(r'5 个，电阻 (.*?)，并联值 (\S+)，', best or '')

@@ -301,7 +301,7 @@ class WebOrca(Scenarios):
         self.check("F2: the dialog and its target field are said", (True, True),
                    (said(heard, r"选配标准电阻"), said(heard, r"目标阻值")))
         self.step(key("ctrl+a"))
-        self.step(lambda: xdotool("type", "3k"), r"k")
+        self.step(lambda: xdotool("type", "2718"), r"8")
         start = len(self.speech.utterances())
         reached, _ = self.tab_to("list 最接近的组合")
         self.check("Tab reaches the results", "list 最接近的组合", reached)
@@ -309,10 +309,10 @@ class WebOrca(Scenarios):
                    True, said(self.speech.utterances()[start:], r"5 个.*电阻.*并联值.*偏差.*%"))
         heard = self.step(key("Up"), r"4 个")
         self.check("Up: the set of four is said", True,
-                   said(heard, r"4 个.*电阻 12k // 12k // 12k // 12k.*并联值"))
+                   said(heard, r"4 个.*电阻 4.3k // 7.5k // 680k // 1.8M.*并联值"))
         heard = self.step(key("Return"), box("R2"))
-        self.check("Enter fills it in: back in R2, which holds 12k", ("textbox R2", True),
-                   (self.focus(), said(heard, r"\b12k\b")))
+        self.check("Enter fills it in: back in R2, which holds 7.5k", ("textbox R2", True),
+                   (self.focus(), said(heard, r"\b7\.5k\b")))
         self.step(key("ctrl+z"))
         self.check("Ctrl+Z gives the branches back: R2 holds 100 again", "100",
                    browser.evaluate("document.activeElement.value"))

@@ -91,7 +91,7 @@ lines=$(wc -l <"$work/reader.out")
 xdotool key F2
 check "F2: the focus comes to the dialog's target field" yes \
     "$(heard '^focus 50004 目标阻值' "$work/reader.out")"
-xdotool type 3k
+xdotool type 2718
 for _ in 1 2 3 4 5; do xdotool key Tab; done
 check "Tab to the results: the focus is on the best set, of five" yes \
     "$(heard '^focus [0-9]* 5 个' "$work/reader.out")"
