@@ -17,6 +17,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 import pyatspi
 
@@ -83,12 +84,29 @@ def xserver_in(log):
     return None
 
 
+def corner_in(shot):
+    """The window's top-left corner in a screenshot, from its title strip."""
+    found = shot.find_run(STRIP, 300)
+    return found and (found[0], found[1] - 8)
+
+
 def find_window(outer):
-    """The window's top-left corner on the screen, from its title strip."""
+    """The window's top-left corner on the screen."""
+    return wait_for(lambda: corner_in(Screenshot(outer)), 15)
+
+
+def find_placed_window(outer):
+    """A new window's corner once weston has placed it and drawn it whole:
+    the same corner and the full size in two looks apart, however long a
+    busy machine takes."""
     def look():
-        found = Screenshot(outer).find_run(STRIP, 300)
-        return found and (found[0], found[1] - 8)
-    return wait_for(look, 15)
+        first = corner_in(Screenshot(outer))
+        if not first:
+            return None
+        time.sleep(0.3)
+        shot = Screenshot(outer)
+        return corner_in(shot) == first and window_size(shot, *first) == FULL_SIZE and first
+    return wait_for(look, 30)
 
 
 def window_size(shot, left, top):
@@ -154,12 +172,16 @@ class Wayland(Scenarios):
         shutil.rmtree(cls.work, ignore_errors=True)
 
     def setUp(self):
+        # The window of the scenario before is gone from the screen first:
+        # else its strip, where weston still draws it, is taken for the new one.
+        if not wait_for(lambda: corner_in(Screenshot(self.outer)) is None, 30):
+            self.fail("the window of the scenario before stays on the screen")
         self.errors = os.path.join(self.work, "program.log")
         self.program = subprocess.Popen([PROGRAM], env=self.env, stderr=open(self.errors, "w"))
         self.addCleanup(end, self.program)
-        self.corner = find_window(self.outer)
+        self.corner = find_placed_window(self.outer)
         if self.corner is None:
-            self.fail("the window does not appear")
+            self.fail("the window does not appear whole in one place")
         self.app = wait_for(lambda: application(self.program.pid))
         if self.app is None:
             self.fail("the program is not on the accessibility bus")
