@@ -74,6 +74,34 @@ class Announcements:
         return bool(wait_for(pump, 10))
 
 
+class Focus:
+    """What a screen reader hears as the focus moves: each object that takes
+    it, with where it is on the screen, as its focus events tell."""
+
+    def __init__(self):
+        self.met = []
+        pyatspi.Registry.registerEventListener(self.hear, "object:state-changed:focused")
+
+    def hear(self, event):
+        if event.detail1:
+            # A menu item's place is its menu's: the popup's top-left corner.
+            source = event.source
+            placed = source.parent if source.getRole() == pyatspi.ROLE_MENU_ITEM else source
+            extents = (placed or source).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            self.met.append((source.getRole(), source.name, extents.x, extents.y))
+
+    def pump(self):
+        context = GLib.MainContext.default()
+        while context.iteration(False):
+            pass
+
+    def wait(self, count):
+        def enough():
+            self.pump()
+            return len(self.met) >= count
+        return bool(wait_for(enough, 10))
+
+
 def fake_url_handler(folder):
     """An xdg-open that records the address it is given, opening nothing."""
     record = os.path.join(folder, "opened")
@@ -153,6 +181,39 @@ class Accessibility(Scenarios):
                 texts = {node.name for node in walk(dialog) if node.getRole() == pyatspi.ROLE_LABEL}
                 self.check("its text", True, "类型不匹配." in texts)
                 xdotool("key", "Return")
+        finally:
+            stop(program)
+
+    def test_value_box_menu(self):
+        # The program as main starts it: a value box's menu speaks Chinese,
+        # Qt's own entries too, offers 选配标准电阻… and opens at the pointer.
+        program, app = start()
+        try:
+            box = wait_find(app, pyatspi.ROLE_TEXT, "R1")
+            x, y = centre(box)
+            focus = Focus()
+            xdotool("mousemove", x, y, "click", 3)
+            menu_items = []
+            for _ in range(12):
+                before = len(focus.met)
+                xdotool("key", "Down")
+                focus.wait(before + 1)
+                menu_items = [m for m in focus.met if m[0] == pyatspi.ROLE_MENU_ITEM]
+                if any(name.startswith("选配标准电阻") for _, name, _, _ in menu_items):
+                    break
+            names = [name for _, name, _, _ in menu_items]
+            self.check("the menu's entries are heard as Down walks them", True, bool(names))
+            self.check("Qt's own entries in Chinese", (True, []),
+                       (any(name.startswith("全选") for name in names),
+                        [n for n in names if n.rstrip("\t").split("\t")[0]
+                         in ("Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All")]))
+            self.check("and 选配标准电阻… among them", True,
+                       any(name.startswith("选配标准电阻…") for name in names))
+            if menu_items:
+                _, _, left, top = menu_items[0]
+                self.check("the menu opens at the pointer", True,
+                           0 <= left - x <= 12 and 0 <= top - y <= 40)
+            xdotool("key", "Escape")
         finally:
             stop(program)
 
