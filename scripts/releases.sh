@@ -50,6 +50,13 @@ debian_mirror() {
     echo "${uri%/}"
 }
 
+# The mirror the systems are made from: apt's, fetched first where this
+# machine never ran apt-get update.
+systems_mirror() {
+    debian_mirror 2>/dev/null && return
+    apt-get update -q >&2 && debian_mirror
+}
+
 # The apt sources of a release. Unstable is rebuilt constantly, and a mirror
 # that lags can serve a Release file past its Valid-Until.
 release_sources() { # release_sources SUITE MIRROR
@@ -108,7 +115,7 @@ in_release() {
 make_minimal_system() {
     local suite=$1 dir mirror
     dir=$(release_dir "$suite")
-    mirror=$(debian_mirror 2>/dev/null) || { apt-get update -q && mirror=$(debian_mirror); }
+    mirror=$(systems_mirror)
     release_remove "$suite" # what an interrupted earlier try left
     echo "== $(release_name "$suite"): making a minimal system in $dir from $mirror"
     make_state_dir

@@ -4,7 +4,7 @@
 # Which mirror the Debian systems are made from, for apt sources as machines
 # have them: one row a case, each a folder of sources, the archives apt has
 # fetched (what their Release files say), and the mirror expected ("none": a
-# clear failure).
+# clear failure); then the sources each release is made with.
 # Usage: debian-mirror.sh SOURCE_DIR
 set -euo pipefail
 # shellcheck source=scripts/common.sh
@@ -59,7 +59,7 @@ case_() {
             *) printf '%s\n' "${entry#*=}" >"$dir/etc/${entry%%=*}" ;;
         esac
     done
-    actual=$(APT_CONFIG=$dir/apt.conf debian_mirror 2>"$dir/said") || actual=none
+    actual=$(APT_CONFIG=$dir/apt.conf ${ASK:-debian_mirror} 2>"$dir/said") || actual=none
     if [ "$actual" = "$expected" ] && { [ "$actual" != none ] || grep -q PRALVIX_DEBIAN_MIRROR "$dir/said"; }; then
         passed=$((passed + 1))
         echo "PASS   : $name"
@@ -108,6 +108,52 @@ case_ "no sources at all" none
 PRALVIX_DEBIAN_MIRROR=http://override.example/debian/ \
     case_ "PRALVIX_DEBIAN_MIRROR wins" http://override.example/debian \
     "sources.list.d/ubuntu.sources=$ubuntu" "$fetched_ubuntu"
+
+# A machine that never ran apt-get update: the systems' mirror is found
+# once apt has fetched its archives (apt-get update, a stand-in here that
+# fetches what the case's UPDATE names), or not at all, clearly.
+mkdir -p "$work/bin"
+cat >"$work/bin/apt-get" <<'EOF'
+#!/usr/bin/env bash
+if [ "$1" = update ]; then
+    # shellcheck disable=SC2086 # the fields, split
+    [ -z "${UPDATE:-}" ] || fetched "$LISTS" $UPDATE
+    exit 0
+fi
+exec /usr/bin/apt-get "$@"
+EOF
+chmod +x "$work/bin/apt-get"
+export -f fetched
+PATH="$work/bin:$PATH" ASK=systems_mirror LISTS="$work/never updated/lists" \
+    UPDATE="${mirror#fetched=}" case_ "never updated" http://mirror.example/debian \
+    "sources.list.d/debian.sources=$debian"
+PATH="$work/bin:$PATH" ASK=systems_mirror LISTS="$work/nothing after the update/lists" \
+    UPDATE='' case_ "nothing after the update" none "sources.list.d/debian.sources=$debian"
+
+# The sources a system is made with: deb and deb-src from that mirror, the
+# archive's key; unstable's Release file may be past its Valid-Until on a
+# mirror that lags, the others' never.
+sources_case() {
+    local suite=$1 expected=$2 actual
+    actual=$(release_sources "$suite" http://mirror.example/debian)
+    if [ "$actual" = "$expected" ]; then
+        passed=$((passed + 1))
+        echo "PASS   : sources of $suite"
+    else
+        failed=$((failed + 1))
+        echo "FAIL!  : sources of $suite: expected
+$expected
+got
+$actual"
+    fi
+}
+key='signed-by=/usr/share/keyrings/debian-archive-keyring.gpg'
+for suite in bookworm trixie; do
+    sources_case "$suite" "deb [$key] http://mirror.example/debian $suite main
+deb-src [$key] http://mirror.example/debian $suite main"
+done
+sources_case sid "deb [$key check-valid-until=no] http://mirror.example/debian sid main
+deb-src [$key check-valid-until=no] http://mirror.example/debian sid main"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
