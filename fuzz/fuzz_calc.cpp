@@ -120,9 +120,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QStringList texts; // as the window holds them
     for (int i = 0; i < kSlotCount; ++i) {
         slots[i].connected = flags & (1u << i);
-        texts << (qsizetype(i) < parts.size() ? QString::fromUtf8(parts[qsizetype(i)]).left(12)
-                                              : QString()); // as a value box holds
-        slots[i].text = texts.last().toStdString();
+        const QString box = qsizetype(i) < parts.size()
+            ? QString::fromUtf8(parts[qsizetype(i)]).left(12) // as a value box holds it
+            : QString();
+        slots[i].text = box.toStdString(); // a surrogate the cut split becomes U+FFFD
+        texts << QString::fromStdString(slots[i].text);
     }
 
     // The formula holds every connected text, in slot order, and nothing but
