@@ -23,9 +23,12 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QThreadPool>
 #include <QTimer>
 #include <QTreeView>
+#include <QtGlobal>
+#if QT_CONFIG(thread) // a page without threads answers in place
+#include <QThreadPool>
+#endif
 
 #include <algorithm>
 
