@@ -206,8 +206,11 @@ void StandardValuesDialog::startSearch()
     QThreadPool::globalInstance()->start(
         [dialog, asked, request = *m_request, numbers = m_numbers] {
             std::vector<SetRow> rows = answer(request, numbers);
+            QCoreApplication *app = QCoreApplication::instance();
+            if (!app)
+                return; // the program ended while it searched
             QMetaObject::invokeMethod(
-                qApp,
+                app,
                 [dialog, asked, rows = std::move(rows)]() mutable {
                     if (dialog)
                         dialog->showAnswer(asked, std::move(rows));
