@@ -127,6 +127,17 @@ class WebOrca(Scenarios):
         self.reading = False  # in browse mode the reader may take the focus to the page
         if self.focus() != "textbox R1":
             self.fail("the page did not start with the focus in R1 (%s)" % self.focus())
+        # On a busy machine the page can put its focus in R1 before Orca has
+        # taken in the new page: Orca then stays in browse mode and never
+        # says R1, and a scenario's first key meets a reader that is not
+        # where its user is. The focus is given to R1 again until Orca says it.
+        for _ in range(3):
+            if said(self.speech.utterances()[self.started_at:], box("R1")) \
+                    or self.focus() != "textbox R1":
+                break
+            self.speech.after(lambda: self.browser.evaluate(
+                "(box => (box.blur(), box.focus()))(document.activeElement)"), box("R1"))
+            self.speech.settle()
 
     def tearDown(self):
         # What a user should never hear or meet, whatever the scenario: Qt's
