@@ -16,6 +16,13 @@ if [ "$(id -u)" -ne 0 ] || ! command -v setpriv >/dev/null || ! command -v unsha
     echo "skipped: needs root, setpriv and unshare, to be nobody with /etc/subuid of its own"
     exit 77
 fi
+# (In a chroot whose root is no mount point, as the Debian systems are
+# entered, no mount can be made private: the bind over /etc could reach
+# the machine's own.)
+if ! unshare --mount --propagation private true 2>/dev/null; then
+    echo "skipped: no private mount namespace here (a chroot whose root is no mount point)"
+    exit 77
+fi
 source_dir=$(cd "$1" && pwd)
 # shellcheck source=tests/checks.sh
 source "$(dirname "$0")/checks.sh"
