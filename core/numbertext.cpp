@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #include "numbertext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -61,19 +62,29 @@ double cNumber(const std::string &c)
         ++first;
     double value = 0.0;
     const auto [end, error] = std::from_chars(first, last, value);
-    if (error == std::errc::result_out_of_range) {
-        // Too large or too small for a double: which, by where the first
-        // significant digit stands.
-        long exponent = 0;
+    if (error != std::errc()) {
+        // Too large or too small for a double (the syntax is checked before:
+        // a library may call an exponent past its own integers invalid):
+        // which, by where the first significant digit stands.
+        long long exponent = 0;
         const std::string::size_type e = c.find('e');
-        if (e != std::string::npos)
-            exponent = std::strtol(c.c_str() + e + 1, nullptr, 10);
+        if (e != std::string::npos) {
+            std::size_t i = e + 1;
+            const bool below = i < c.size() && c[i] == '-';
+            if (i < c.size() && (c[i] == '-' || c[i] == '+'))
+                ++i;
+            for (; i < c.size(); ++i)
+                exponent = std::min(exponent * 10 + (c[i] - '0'), 1'000'000'000LL);
+            if (below)
+                exponent = -exponent;
+        }
         const std::string mantissa = c.substr(0, e);
         const std::string::size_type point = mantissa.find('.');
         const std::string::size_type significant = mantissa.find_first_of("123456789");
-        const long whole = long(point == std::string::npos ? mantissa.size() : point);
-        const long at = long(significant);
-        const long magnitude = exponent + (at < whole ? whole - at : whole - at + 1);
+        const auto whole
+            = static_cast<long long>(point == std::string::npos ? mantissa.size() : point);
+        const auto at = static_cast<long long>(significant);
+        const long long magnitude = exponent + (at < whole ? whole - at : whole - at + 1);
         value = magnitude > 0 ? HUGE_VAL : 0.0;
     }
     (void)end;

@@ -405,6 +405,10 @@ void TestStandardDialog::theWayBack()
         QVERIFY(slotsNow() == filled); // the field's undo, not the window's
         opened->reject();
         QTRY_VERIFY(!dialog());
+        // A desktop gives the window the keys back; Wine's headless
+        // platform activates no window after a dialog.
+        if (!QTest::qWaitForWindowActive(&m_fixture.window()))
+            QSKIP("this platform gives no window the keys back after a dialog");
     }
     const ResistorSlots beforeUndo = slotsNow();
     focus->setFocus();

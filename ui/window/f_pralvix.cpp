@@ -19,6 +19,7 @@
 #include "twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -306,7 +307,7 @@ void f_Pralvix::forgetStandardSet()
 
 void f_Pralvix::restoreSlots()
 {
-    if (!m_beforeStandardSet)
+    if (!m_beforeStandardSet || QApplication::activeModalWidget())
         return;
     const auto [before, shown] = *m_beforeStandardSet;
     m_fillingIn = true;
