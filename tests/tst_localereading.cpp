@@ -100,7 +100,9 @@ QStringList listedTexts(const QLocale &locale)
                          u"3.4e38"_s,
                          u"3.5e38"_s,
                          u"1e-45"_s,
-                         u"1e-46"_s};
+                         u"1e-46"_s,
+                         u"4E8728200394"_s,
+                         u"4e-8728200394"_s};
     texts << u"1"_s + d + u"5"_s << u"1"_s + g + u"234"_s + d + u"5"_s << u"12"_s + g + u"345"_s
           << u"1"_s + g + u"23"_s + g + u"456"_s << u"1"_s + g << g + u"100"_s
           << minus + u"1"_s + d + u"5k"_s << z + d + z + u"1"_s << u"4"_s + d + u"7 k"_s
