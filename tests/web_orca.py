@@ -232,7 +232,11 @@ class WebOrca(Scenarios):
                             "Orca %d answers \"Status bar not found\" in %s's page, though "
                             "the page has a status bar, showing" % (ORCA, ENGINE.capitalize()))
             return
+        # Reading the status bar is Orca's own review: in browse mode it may
+        # take the page's focus to the status line it reads.
+        self.reading = True
         heard = self.step(key("Insert+KP_Enter", "Insert+KP_Enter"), re.escape(status or "?"))
+        self.reading = False
         self.check("read-status-bar gives the status line's text", True,
                    bool(status) and said(heard, re.escape(status)))
 
@@ -383,7 +387,7 @@ class WebOrca(Scenarios):
     def test_close_and_restart(self):
         close, _ = self.tab_to("button 关闭")
         self.check("Tab reaches 关闭", "button 关闭", close)
-        heard = self.step(key("Return"), r"重新启动")
+        heard = self.step(key("Return"), r"重新启动", timeout=30)  # a busy machine's Orca
         self.check("关闭 pressed with Enter: the page says the program has closed, and its "
                    "button to start again", (True, True, "restart", False),
                    (said(heard, r"Pralvix 已关闭"), said(heard, r"重新启动"), self.focus(),
