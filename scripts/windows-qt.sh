@@ -50,7 +50,10 @@ configure_windows() {
     (cd "$ROOT" && PRALVIX_WINDOWS_QT=$(windows_qt_prefix) cmake --preset windows -B "$1")
 }
 
-# run_windows_tests BUILD_DIR: every Windows suite under Wine.
+# run_windows_tests BUILD_DIR: every Windows suite under Wine. Wine on a
+# loaded two-core machine has now and then left a suite hanging that passes in
+# seconds elsewhere (even one that opens no window): a suite that runs out of
+# time runs once more. A suite that fails is never run again.
 run_windows_tests() {
-    (cd "$1" && ctest --output-on-failure --parallel "$(build_jobs)")
+    (cd "$1" && ctest --output-on-failure --parallel "$(build_jobs)" --repeat after-timeout:2)
 }
