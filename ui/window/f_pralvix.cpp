@@ -25,6 +25,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -41,17 +42,23 @@ void clearOverrideCursor()
         QGuiApplication::restoreOverrideCursor();
 }
 
-// A status text written on every mouse move, converted once.
-template<const char16_t *text> const QString &statusText()
+std::string isolated(const std::string &text)
 {
-    static const QString converted = QString::fromUtf16(text);
-    return converted;
+    return isolatedDirection(QString::fromStdString(text)).toStdString();
+}
+
+TwipRect twipRect(const QRect &pixels)
+{
+    const QRectF twips = twips::fromPixels(pixels);
+    return {float(twips.left()), float(twips.top()), float(twips.width()), float(twips.height())};
 }
 
 } // namespace
 
 f_Pralvix::f_Pralvix(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , m_model(layout::modelDesign(QStringLiteral(PRALVIX_CAPTION)),
+              numberConventions(numberLocale(QLocale())), isolated)
 {
     setObjectName(QStringLiteral("f_Pralvix"));
     setWindowTitle(QStringLiteral(PRALVIX_CAPTION));
@@ -77,7 +84,7 @@ void f_Pralvix::connectHandlers()
         connect(m_ui.Check1[i], &QCheckBox::toggled, this, [this, i] { Check1_Click(i); });
         connect(m_ui.Label3[i], &Label::clicked, this, [this, i] { Label3_Click(i); });
         connect(m_ui.Label3[i], &Label::mouseMoved, this, [this, i] { Label3_MouseMove(i); });
-        connect(m_ui.Text1[i], &QLineEdit::textChanged, this, [this] { Text1_Change(); });
+        connect(m_ui.Text1[i], &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
         connect(m_ui.Text1[i], &ValueBox::mouseMoved, this, [this, i] { Text1_MouseMove(i); });
 
         // Keyboard: Enter computes, Alt+1 .. Alt+5 click the branches.
@@ -106,14 +113,10 @@ void f_Pralvix::connectHandlers()
     for (const layout::LabelSpec &spec : layout::kLabels) {
         Label *label = m_ui.*spec.element;
         if (spec.framed) {
-            std::optional<QString> status;
-            if (spec.status)
-                status = QString::fromUtf16(spec.status); // converted once, not on every move
-            connect(label, &Label::mouseMoved, this,
-                    [this, label, status, append = spec.appendCaption, red = spec.turnsRed] {
-                        highlight(label, append ? *status + label->text() : status, red,
-                                  twips::fromPixels(label->geometry()));
-                    });
+            connect(label, &Label::mouseMoved, this, [this, label, name = spec.name] {
+                m_model.movedOver(name, twipRect(label->geometry()));
+                showModel();
+            });
         }
         if (spec.page) {
             // Opened by the desktop's URL handler: no shell, no command line.
@@ -160,10 +163,7 @@ void f_Pralvix::Form_Load()
         m_ui.Line1[i]->setPenWidth(layout::kCrossPenWidth);
         m_ui.Line2[i]->setPenWidth(layout::kCrossPenWidth);
     }
-    for (int i = 0; i < kSlotCount; ++i) {
-        if (layout::kSlotSpecs[i].connectedAtStart)
-            m_ui.Check1[i]->setChecked(true); // runs Check1_Click(i) at once
-    }
+    showModel(); // the flags of the branches connected at start, their crosses gone
     for (int i = 1; i < kSlotCount; ++i)
         m_ui.Label3[i]->setCursor(hand);
 }
@@ -187,58 +187,79 @@ void f_Pralvix::applyPictureScale(qreal scale)
         area->setCursor(hand);
 }
 
-void f_Pralvix::Check1_Click(int index)
+void f_Pralvix::showModel()
 {
-    if (m_ui.Check1[index]->isChecked()) {
-        m_ui.Line1[index]->hide();
-        m_ui.Line2[index]->hide();
-        m_ui.Text2->hide();
-        m_ui.CAL->show();
+    const QScopedValueRollback showing(m_showingModel, true);
+    for (int i = 0; i < kSlotCount; ++i) {
+        const ResistorSlot &slot = m_model.slots()[i];
+        ValueBox *box = m_ui.Text1[i];
+        // Only a text that differs: setting one clears the box's own undo.
+        if (const QString text = QString::fromStdString(slot.text); box->text() != text)
+            box->setText(text);
+        m_ui.Check1[i]->setChecked(slot.connected);
+        m_ui.Line1[i]->setVisible(m_model.crossShown(i));
+        m_ui.Line2[i]->setVisible(m_model.crossShown(i));
+        if (m_model.valueBoxShown(i))
+            box->show();
+        else if (!box->isHidden())
+            hideValueBox(i);
+        setTextColour(box, m_model.isValueBoxRed(i) ? layout::kHoverColour : layout::kRestColour);
+    }
+    setCaption(m_ui.Label2, QString::fromStdString(m_model.formula()));
+    if (m_model.resultShown()) {
+        // As the value boxes: a user's selection in it stays through a move.
+        if (const QString result = QString::fromStdString(m_model.result());
+            m_ui.Text2->text() != result)
+            m_ui.Text2->setText(result);
+        m_ui.Text2->show();
+        m_ui.CAL->hide();
     } else {
         m_ui.Text2->hide();
         m_ui.CAL->show();
-        m_ui.Line1[index]->show();
-        m_ui.Line2[index]->show();
     }
+
+    setCaption(m_ui.lblinfo, QString::fromStdString(m_model.status()));
+    for (const layout::LabelSpec &spec : layout::kLabels) {
+        if (spec.turnsRed) {
+            setTextColour(m_ui.*spec.element,
+                          m_model.isRed(spec.name) ? layout::kHoverColour : layout::kRestColour);
+        }
+    }
+    if (const std::optional<TwipRect> &frame = m_model.frame()) {
+        m_ui.Shape2->setGeometry(
+            twips::toPixels(QRectF(frame->left, frame->top, frame->width, frame->height)));
+        m_ui.Shape2->show();
+    } else {
+        m_ui.Shape2->hide();
+    }
+
+    m_undoFill->setEnabled(m_model.canTakeBackFill());
+}
+
+void f_Pralvix::Check1_Click(int index)
+{
+    if (m_showingModel)
+        return;
+    m_model.flagChanged(index, m_ui.Check1[index]->isChecked());
+    showModel();
 }
 
 void f_Pralvix::CAL_Click()
 {
-    const CalcResult result
-        = calcParallel(currentSlots(), numberConventions(numberLocale(QLocale())));
-    if (!result.ok()) {
-        showErrorBox(this, QStringLiteral(" 错误"),
-                     QString::fromStdString(result.description()) + QLatin1Char('.'));
+    m_model.setNumbers(numberConventions(numberLocale(QLocale())));
+    if (const std::optional<ErrorMessage> error = m_model.calculate()) {
+        showErrorBox(this, QString::fromStdString(error->title),
+                     QString::fromStdString(error->text));
         return;
     }
-    const QString display = QString::fromStdString(result.display);
-    m_ui.Text2->setText(display);
-    m_ui.Text2->show();
-    m_ui.CAL->hide();
-    Q_EMIT computed(display);
-}
-
-void f_Pralvix::reb()
-{
-    ResistorSlots slots = currentSlots();
-    for (ResistorSlot &slot : slots)
-        slot.text = isolatedDirection(QString::fromStdString(slot.text)).toStdString();
-    setCaption(m_ui.Label2, QString::fromStdString(buildFormula(slots)));
+    showModel();
+    Q_EMIT computed(QString::fromStdString(m_model.result()));
 }
 
 void f_Pralvix::Label3_Click(int index)
 {
-    if (!m_fillingIn)
-        forgetStandardSet();
-    QCheckBox *flag = m_ui.Check1[index];
-    if (!flag->isChecked()) {
-        flag->setChecked(true); // Check1_Click runs here, before the box is shown
-        m_ui.Text1[index]->show();
-    } else {
-        flag->setChecked(false);
-        hideValueBox(index);
-    }
-    reb();
+    m_model.branchClicked(index);
+    showModel();
 }
 
 void f_Pralvix::hideValueBox(int index)
@@ -257,9 +278,8 @@ void f_Pralvix::hideValueBox(int index)
 
 void f_Pralvix::Label3_MouseMove(int index)
 {
-    setCaption(m_ui.lblinfo,
-               m_ui.Check1[index]->isChecked() ? statusText<layout::kDisconnectHint>()
-                                               : statusText<layout::kConnectHint>());
+    m_model.movedOverBranch(index);
+    showModel();
 }
 
 void f_Pralvix::openStandardValues()
@@ -269,7 +289,8 @@ void f_Pralvix::openStandardValues()
     // Not exec(): a page cannot wait inside a call; the dialog blocks the
     // window until it closes.
     auto *dialog = new StandardValuesDialog(
-        m_ui.Text2->isVisible() ? m_ui.Text2->text() : QString(), numberLocale(QLocale()), this);
+        m_model.resultShown() ? QString::fromStdString(m_model.result()) : QString(),
+        numberLocale(QLocale()), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] { useStandardSet(dialog->chosen()); });
     // The window has the keys again, Ctrl+Z among them, wherever the
@@ -280,81 +301,34 @@ void f_Pralvix::openStandardValues()
 
 void f_Pralvix::useStandardSet(const QStringList &texts)
 {
-    if (texts.isEmpty() || texts.size() > kSlotCount)
-        return;
-    std::array<bool, kSlotCount> shown{};
-    for (int i = 0; i < kSlotCount; ++i)
-        shown[i] = !m_ui.Text1[i]->isHidden();
-    const auto before = std::make_pair(currentSlots(), shown);
-    m_fillingIn = true;
-    for (int i = 0; i < kSlotCount; ++i) {
-        const bool wanted = i < texts.size();
-        if (wanted)
-            m_ui.Text1[i]->setText(texts[i]);
-        if (m_ui.Check1[i]->isChecked() != wanted)
-            Label3_Click(i);
-    }
-    m_fillingIn = false;
-    m_beforeStandardSet = before;
-    m_undoFill->setEnabled(true);
-}
-
-void f_Pralvix::forgetStandardSet()
-{
-    m_beforeStandardSet.reset();
-    m_undoFill->setEnabled(false);
+    std::vector<std::string> values;
+    values.reserve(std::size_t(texts.size()));
+    for (const QString &text : texts)
+        values.push_back(text.toStdString());
+    if (m_model.fill(values))
+        showModel();
 }
 
 void f_Pralvix::restoreSlots()
 {
-    if (!m_beforeStandardSet || QApplication::activeModalWidget())
+    if (QApplication::activeModalWidget())
         return;
-    const auto [before, shown] = *m_beforeStandardSet;
-    m_fillingIn = true;
-    for (int i = 0; i < kSlotCount; ++i) {
-        m_ui.Text1[i]->setText(QString::fromStdString(before[i].text));
-        if (m_ui.Check1[i]->isChecked() != before[i].connected)
-            Label3_Click(i);
-        if (!shown[i])
-            hideValueBox(i);
-        else
-            m_ui.Text1[i]->show();
-    }
-    m_fillingIn = false;
-    forgetStandardSet();
+    m_model.takeBackFill();
+    showModel();
 }
 
-void f_Pralvix::Text1_Change()
+void f_Pralvix::Text1_Change(int index)
 {
-    if (!m_fillingIn)
-        forgetStandardSet(); // the user's own edit: Ctrl+Z is the box's again
-    m_ui.Text2->hide();
-    m_ui.CAL->show();
-    reb();
-}
-
-void f_Pralvix::highlight(QWidget *element, const std::optional<QString> &status, bool red,
-                          const QRectF &frame)
-{
-    if (status)
-        setCaption(m_ui.lblinfo, *status);
-    if (red)
-        setTextColour(element, layout::kHoverColour);
-    m_ui.Shape2->setGeometry(twips::toPixels(frame));
-    m_ui.Shape2->show();
+    if (m_showingModel)
+        return;
+    m_model.typed(index, m_ui.Text1[index]->text().toStdString());
+    showModel();
 }
 
 void f_Pralvix::Text1_MouseMove(int index)
 {
-    // The frame stands a little off the box: 10 twips up and left, 40 beyond
-    // it right and down, worked out in single precision as designed.
-    const QRectF box = twips::fromPixels(m_ui.Text1[index]->geometry());
-    const float left = float(box.left()) - 10.0f;
-    const float top = float(box.top()) - 10.0f;
-    const float width = float(box.width()) + 50.0f;
-    const float height = float(box.height()) + 50.0f;
-    highlight(m_ui.Text1[index], statusText<layout::kValueBoxStatus>(), true,
-              QRectF(left, top, width, height));
+    m_model.movedOverValueBox(index, twipRect(m_ui.Text1[index]->geometry()));
+    showModel();
 }
 
 void f_Pralvix::mouseMoveEvent(QMouseEvent *event)
@@ -376,28 +350,16 @@ bool f_Pralvix::eventFilter(QObject *watched, QEvent *event)
 
 void f_Pralvix::Form_MouseMove()
 {
-    setCaption(m_ui.lblinfo, windowTitle());
+    m_model.movedOverWindow();
     clearOverrideCursor();
-    m_ui.Shape2->hide();
-    reColor();
+    showModel();
 }
 
 void f_Pralvix::Image1_MouseMove()
 {
-    // Unlike the bare window, the drawing leaves the highlight frame in place.
-    setCaption(m_ui.lblinfo, windowTitle());
-    reColor();
+    m_model.movedOverPicture();
+    showModel();
     clearOverrideCursor();
-}
-
-void f_Pralvix::reColor()
-{
-    for (const layout::LabelSpec &spec : layout::kLabels) {
-        if (spec.turnsRed)
-            setTextColour(m_ui.*spec.element, layout::kRestColour);
-    }
-    for (ValueBox *box : m_ui.Text1)
-        setTextColour(box, layout::kRestColour);
 }
 
 void f_Pralvix::Label12_MouseDown(QPointF position)
@@ -428,8 +390,7 @@ void f_Pralvix::Label12_MouseUp()
 
 void f_Pralvix::Label1_Click()
 {
-    const double height = this->height() * twips::kPerPixel;
-    const double next
-        = height > layout::kRollThreshold ? layout::kRolledUpHeight : layout::kFullHeight;
-    setFixedHeight(twips::toPixels(next));
+    m_model.rollUpOrDown(height() * twips::kPerPixel);
+    setFixedHeight(
+        twips::toPixels(m_model.rolledUp() ? layout::kRolledUpHeight : layout::kFullHeight));
 }

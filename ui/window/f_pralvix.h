@@ -5,6 +5,7 @@
 #include "elements.h"
 #include "layouttables.h"
 #include "resistorslot.h"
+#include "windowmodel.h"
 
 #include <QPoint>
 #include <QPointF>
@@ -20,7 +21,8 @@ class ScaleWatcher;
 
 // The main window: a frameless form with a circuit drawing of five resistor
 // branches, their value boxes, the "计算" button, the formula and status lines
-// and a home-made title strip.
+// and a home-made title strip. What it shows is its model's: each handler
+// tells the model what the user did and then shows what the model holds.
 class f_Pralvix : public QWidget
 {
     Q_OBJECT
@@ -49,6 +51,7 @@ protected:
 
 private:
     void connectHandlers();
+    void showModel(); // every element as the model says, touching only what differs
     void setHandPointer(const QCursor &hand); // to every element that has it
     void applyPictureScale(qreal scale);
 
@@ -56,26 +59,20 @@ private:
     void Form_Load();
     void Check1_Click(int index);
 
-    // Calculation and formula line.
+    // Calculation.
     void CAL_Click();
-    void reb();
 
     // Switching and editing the slots.
     void Label3_Click(int index);
     void hideValueBox(int index);
     void Label3_MouseMove(int index);
-    void Text1_Change();
+    void Text1_Change(int index);
     void restoreSlots();
-    void forgetStandardSet();
 
     // Hover feedback.
-    // Status text (none: the status line keeps its text), red text, frame in twips.
-    void highlight(QWidget *element, const std::optional<QString> &status, bool red,
-                   const QRectF &frame);
     void Text1_MouseMove(int index);
     void Form_MouseMove();
     void Image1_MouseMove();
-    void reColor();
 
     // Title strip, window commands and links.
     void Label12_MouseDown(QPointF position);
@@ -84,14 +81,12 @@ private:
     void Label1_Click();
     void Label9_Click();
 
+    WindowModel m_model;
     Elements m_ui;
     ScaleWatcher *m_scaleWatcher = nullptr;
     QAction *m_standardValues = nullptr;
     QAction *m_undoFill = nullptr; // Ctrl+Z while a chosen set can be taken back
-    // What Ctrl+Z gives back: the slots, and which value boxes showed (an
-    // open branch's box shows until the branch is first clicked).
-    std::optional<std::pair<ResistorSlots, std::array<bool, kSlotCount>>> m_beforeStandardSet;
-    bool m_fillingIn = false; // the slots change by a chosen set, not by the user
+    bool m_showingModel = false; // the elements change by the model, not by the user
     float grabX = 0; // where a title-strip drag took hold, in twips; 0: no drag
     float grabY = 0;
 };

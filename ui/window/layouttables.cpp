@@ -9,6 +9,40 @@
 
 namespace layout {
 
+namespace {
+
+std::string utf8(const char16_t *text)
+{
+    return QString::fromUtf16(text).toStdString();
+}
+
+} // namespace
+
+WindowModel::Design modelDesign(const QString &caption)
+{
+    WindowModel::Design design;
+    design.caption = caption.toStdString();
+    for (const LabelSpec &spec : kLabels) {
+        if (spec.element == &Elements::lblinfo)
+            design.statusAtStart = utf8(spec.caption);
+        else if (spec.element == &Elements::Label2)
+            design.formulaAtStart = utf8(spec.caption);
+        if (!spec.framed)
+            continue;
+        HoverRow row{.name = spec.name, .status = std::nullopt, .turnsRed = spec.turnsRed};
+        if (spec.status)
+            row.status = utf8(spec.status) + (spec.appendCaption ? utf8(spec.caption) : "");
+        design.hoverRows.push_back(std::move(row));
+    }
+    for (int i = 0; i < kSlotCount; ++i)
+        design.slotsAtStart[i] = {kSlotSpecs[i].connectedAtStart, utf8(kSlotSpecs[i].text)};
+    design.valueBoxStatus = utf8(kValueBoxStatus);
+    design.connectHint = utf8(kConnectHint);
+    design.disconnectHint = utf8(kDisconnectHint);
+    design.rollThreshold = kRollThreshold;
+    return design;
+}
+
 std::vector<QWidget *> stackingOrder(const Elements &ui)
 {
     // Sorted by place, then by the order within a place: the slots' elements

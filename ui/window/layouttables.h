@@ -4,6 +4,7 @@
 
 #include "authorinfo.h"
 #include "elements.h"
+#include "windowmodel.h"
 
 #include <QFont>
 #include <QLineF>
@@ -249,5 +250,9 @@ inline constexpr char16_t kValueBoxStatus[] = u"输入电阻值    ";
 inline constexpr char16_t kDisconnectHint[] = u"断开这个电阻(设置为不参与计算)";
 inline constexpr char16_t kConnectHint[] = u"接通这个电阻";
 inline constexpr QRgb kRestColour = 0x0000FF;
+
+// What the rows say of the window's behaviour, for its model; the caption is
+// the window's.
+WindowModel::Design modelDesign(const QString &caption);
 
 } // namespace layout
