@@ -84,6 +84,7 @@ public:
     // The hover state.
     const std::string &status() const { return m_status; }
     bool isRed(std::string_view name) const;
+    const std::set<std::string, std::less<>> &redLabels() const { return m_red; }
     bool isValueBoxRed(int slot) const { return m_boxRed[std::size_t(slot)]; }
     const std::optional<TwipRect> &frame() const { return m_frame; }
 
