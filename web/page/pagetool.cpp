@@ -2,14 +2,26 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 // Writes the page's parts from the window's own rows, at build time:
 //   pagetool design FILE.cpp   the model's design, as C++ for the engine
-// so that the page's engine knows the texts and hover rows the desktop
-// window's model knows, from the same rows.
+//   pagetool page FILE.html    the window as HTML: every element where the
+//                              window puts it, the drawing as inline SVG
+// so that the page shows and knows what the desktop window does, from the
+// same rows.
 #include "layouttables.h"
+#include "pictures.h"
 #include "pralvixversion.h"
+#include "twips.h"
 
+#include <QImage>
+#include <QMap>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <vector>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -63,24 +75,233 @@ std::string designSource()
     return out + "    return design;\n}\n";
 }
 
+QString escaped(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+QString colour(QRgb rgb)
+{
+    return u"#%1"_s.arg(uint(rgb & 0xFFFFFFu), 6, 16, QChar(u'0'));
+}
+
+// Left, top, width and height in CSS pixels, as the window rounds them.
+QString place(const QRect &twipsRect, bool withSize = true)
+{
+    const QRect r = twips::toPixels(QRectF(twipsRect));
+    QString css = u"left:%1px;top:%2px;"_s.arg(r.left()).arg(r.top());
+    if (withSize)
+        css += u"width:%1px;height:%2px;"_s.arg(r.width()).arg(r.height());
+    return css;
+}
+
+QString fontCss(const layout::FontSpec &font)
+{
+    const QStringList families
+        = font.face == layout::Face::Song ? layout::songFamilies() : layout::heiFamilies();
+    QStringList quoted;
+    for (const QString &family : families)
+        quoted << u"'"_s + family + u"'"_s;
+    quoted << (font.face == layout::Face::Song ? u"serif"_s : u"sans-serif"_s);
+    return u"font:%1%2px %3;%4"_s.arg(font.bold ? u"bold "_s : QString())
+        .arg(twips::pointsToPixels(font.points))
+        .arg(quoted.join(u','))
+        .arg(font.underline ? u"text-decoration:underline;"_s : QString());
+}
+
+// The drawing: one path for each of its colours, made of its rows' runs,
+// so that it stays on the same pixels at every scale.
+QString drawing()
+{
+    const QImage picture = pictures::circuit();
+    QMap<QRgb, QString> paths;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width();) {
+            const QRgb pixel = picture.pixel(x, y);
+            int end = x + 1;
+            while (end < picture.width() && picture.pixel(end, y) == pixel)
+                ++end;
+            if (qAlpha(pixel) != 0 && (pixel & 0xFFFFFF) != layout::kWindowBackground)
+                paths[pixel] += u"M%1 %2h%3v1h-%3z"_s.arg(x).arg(y).arg(end - x);
+            x = end;
+        }
+    }
+    const QRect r = twips::toPixels(QRectF(layout::kPicture));
+    QString svg = u"<svg id=\"Image1\" data-hover=\"picture\" style=\"%1\" width=\"%2\" "
+                  "height=\"%3\" viewBox=\"0 0 %2 %3\" shape-rendering=\"crispEdges\" "
+                  "aria-hidden=\"true\">"_s.arg(place(layout::kPicture, false))
+                      .arg(picture.width())
+                      .arg(picture.height());
+    svg += u"<rect width=\"100%\" height=\"100%\" fill=\"%1\"/>"_s.arg(
+        colour(layout::kWindowBackground));
+    for (auto it = paths.cbegin(); it != paths.cend(); ++it)
+        svg += u"<path fill=\"%1\" d=\"%2\"/>"_s.arg(colour(it.key()), it.value());
+    Q_UNUSED(r);
+    return svg + u"</svg>"_s;
+}
+
+int zIndex(int stack)
+{
+    return 100 - stack; // 0 is on top
+}
+
+QString pageSource()
+{
+    // Each element with its place in the reading order, which the page's
+    // order follows, so that a screen reader and Tab go as on the desktop.
+    std::vector<std::pair<int, QString>> elements;
+    QString decoration; // read by no one: shapes, crosses, the drawing
+
+    for (const layout::LabelSpec &spec : layout::kLabels) {
+        const QString name = QString::fromLatin1(spec.name);
+        QString caption = spec.caption ? QString::fromUtf16(spec.caption) : QString();
+        if (spec.element == &Elements::Label12)
+            caption = QStringLiteral(PRALVIX_CAPTION);
+        QString css = place(spec.twips, !spec.autoSize) + u"z-index:%1;"_s.arg(zIndex(spec.stack))
+            + fontCss(spec.font);
+        if (spec.autoSize)
+            css += u"height:%1px;"_s.arg(twips::toPixels(QRectF(spec.twips)).height());
+        if (spec.textColour)
+            css += u"color:%1;"_s.arg(colour(*spec.textColour));
+        if (spec.background)
+            css += u"background:%1;"_s.arg(colour(*spec.background));
+        if (spec.centred)
+            css += u"justify-content:center;text-align:center;"_s;
+        if (spec.wordWrap)
+            css += u"align-items:flex-start;white-space:pre-wrap;overflow-wrap:anywhere;"_s;
+        QString attributes = u" id=\"%1\" class=\"label%2\" style=\"%3\""_s.arg(
+            name, spec.turnsRed ? u" turns-red"_s : QString(), css);
+        if (spec.framed)
+            attributes += u" data-hover=\"label\""_s;
+        if (spec.description && spec.kind == Label::Kind::Button
+            && caption.size() == 1) // "+", "-", "x": what they do is their name
+            attributes
+                += u" aria-label=\"%1\""_s.arg(escaped(QString::fromUtf16(spec.description)));
+        QString html;
+        switch (spec.kind) {
+        case Label::Kind::Button:
+            html = u"<button type=\"button\"%1>%2</button>"_s.arg(attributes, escaped(caption));
+            break;
+        case Label::Kind::Link:
+            html = u"<a%1 href=\"%2\" target=\"_blank\" rel=\"noopener\">%3</a>"_s.arg(
+                attributes, escaped(QString::fromUtf16(spec.page)), escaped(caption));
+            break;
+        case Label::Kind::Status:
+            html = u"<div%1 role=\"status\">%2</div>"_s.arg(attributes, escaped(caption));
+            break;
+        default:
+            html = u"<div%1>%2</div>"_s.arg(attributes, escaped(caption));
+            break;
+        }
+        elements.emplace_back(spec.reading, html);
+    }
+
+    for (int i = 0; i < kSlotCount; ++i) {
+        const QString slot = layout::slotName(i);
+        const bool connected = layout::kSlotSpecs[i].connectedAtStart;
+        elements.emplace_back(
+            layout::kClickAreaReading + layout::kSlotReadingStep * i,
+            u"<button type=\"button\" id=\"Label3(%1)\" class=\"branch\" data-hover=\"branch\" "
+            "data-slot=\"%1\" aria-label=\"%2\" aria-pressed=\"%3\" style=\"%4z-index:%5;\">"
+            "</button>"_s.arg(i)
+                .arg(slot, connected ? u"true"_s : u"false"_s, place(layout::clickAreaRect(i)))
+                .arg(zIndex(layout::kClickAreaStack) - (kSlotCount - 1 - i)));
+        const layout::TextBoxSpec &box = layout::kValueBox;
+        elements.emplace_back(
+            box.reading + layout::kSlotReadingStep * i,
+            u"<input id=\"Text1(%1)\" class=\"box\" data-hover=\"box\" data-slot=\"%1\" "
+            "aria-label=\"%2\" maxlength=\"%3\" value=\"%4\" autocomplete=\"off\" "
+            "spellcheck=\"false\" style=\"%5%6color:%7;\">"_s.arg(i)
+                .arg(slot)
+                .arg(box.maxLength)
+                .arg(escaped(QString::fromUtf16(layout::kSlotSpecs[i].text)),
+                     place(layout::valueBoxRect(i)), fontCss(box.font), colour(*box.textColour)));
+        for (const auto &[stroke, line] :
+             {std::pair{1, layout::crossStroke1(i)}, std::pair{2, layout::crossStroke2(i)}}) {
+            decoration += u"<line id=\"Line%1(%2)\" x1=\"%3\" y1=\"%4\" x2=\"%5\" y2=\"%6\"%7/>"_s
+                              .arg(stroke)
+                              .arg(i)
+                              .arg(line.x1() / twips::kPerPixel)
+                              .arg(line.y1() / twips::kPerPixel)
+                              .arg(line.x2() / twips::kPerPixel)
+                              .arg(line.y2() / twips::kPerPixel)
+                              .arg(connected ? u" hidden"_s : QString());
+        }
+    }
+    const layout::TextBoxSpec &result = layout::kResultBox;
+    elements.emplace_back(
+        result.reading,
+        u"<output id=\"Text2\" class=\"result\" hidden style=\"%1%2\"></output>"_s.arg(
+            place(result.twips), fontCss(result.font)));
+    std::ranges::stable_sort(elements, {}, &std::pair<int, QString>::first);
+
+    QString shapes;
+    for (const layout::ShapeSpec &spec : layout::kShapes) {
+        shapes += u"<div id=\"%1\" class=\"shape\" aria-hidden=\"true\"%2 style=\"%3"
+                  "z-index:%4;border:%5px solid %6;\"></div>"_s
+                      .arg(QString::fromLatin1(spec.name),
+                           spec.element == &Elements::Shape2 ? u" hidden"_s : QString(),
+                           place(spec.twips))
+                      .arg(zIndex(spec.stack))
+                      .arg(spec.width)
+                      .arg(colour(spec.colour));
+    }
+    const QSize window = layout::windowPixels();
+    QString page = u"<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
+                   "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+                   "<title>%1</title>\n<meta name=\"description\" content=\"%2\">\n"
+                   "<link rel=\"stylesheet\" href=\"page.css\">\n"
+                   "<script type=\"module\" src=\"page.js\"></script>\n</head>\n<body>\n"
+                   "<main id=\"f_Pralvix\" aria-label=\"%1\" style=\"width:%3px;height:%4px;\">\n"_s
+                       .arg(escaped(QStringLiteral(PRALVIX_CAPTION)),
+                            escaped(QStringLiteral("并联电阻计算器：选择接入的电阻，输入阻值，"
+                                                   "计算并联后的等效电阻。")))
+                       .arg(window.width())
+                       .arg(window.height());
+    page += drawing() + u"\n"_s;
+    page += u"<svg id=\"crosses\" aria-hidden=\"true\" width=\"%1\" height=\"%2\" "
+            "stroke=\"%3\" stroke-width=\"%4\" style=\"z-index:%5;\">%6</svg>\n"_s
+                .arg(window.width())
+                .arg(window.height())
+                .arg(colour(layout::kCrossColour))
+                .arg(layout::kCrossPenWidth)
+                .arg(zIndex(layout::kCrossStack))
+                .arg(decoration);
+    page += shapes + u"\n"_s;
+    for (const auto &element : elements)
+        page += element.second + u"\n"_s;
+    page += u"</main>\n"
+            "<dialog id=\"errorbox\" aria-labelledby=\"errortitle\" aria-describedby=\"errortext\">"
+            "<p id=\"errortitle\"></p><p id=\"errortext\"></p>"
+            "<button type=\"button\" id=\"errorok\" autofocus>确定</button></dialog>\n"
+            "</body>\n</html>\n"_s;
+    return page;
+}
+
+bool write(const char *path, const std::string &text)
+{
+    std::FILE *out = std::fopen(path, "w");
+    if (!out) {
+        std::perror(path);
+        return false;
+    }
+    const bool written = std::fputs(text.c_str(), out) >= 0;
+    if (std::fclose(out) != 0 || !written) {
+        std::perror(path);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (argc == 3 && std::strcmp(argv[1], "page") == 0)
+        return write(argv[2], pageSource().toStdString()) ? 0 : 1;
     if (argc != 3 || std::strcmp(argv[1], "design") != 0) {
-        std::fprintf(stderr, "usage: pagetool design FILE.cpp\n");
+        std::fprintf(stderr, "usage: pagetool design FILE.cpp | pagetool page FILE.html\n");
         return 2;
     }
-    std::FILE *out = std::fopen(argv[2], "w");
-    if (!out) {
-        std::perror(argv[2]);
-        return 1;
-    }
-    const std::string source = designSource();
-    const bool written = std::fputs(source.c_str(), out) >= 0;
-    if (std::fclose(out) != 0 || !written) {
-        std::perror(argv[2]);
-        return 1;
-    }
-    return 0;
+    return write(argv[2], designSource()) ? 0 : 1;
 }

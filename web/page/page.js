@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Pralvix Studio
+// The page's view of the window: it hands each DOM event to the window's
+// model (the engine, compiled to WebAssembly) and writes back what the model
+// holds, touching only what differs. No rule of the window is kept here.
+import createEngine from './engine.mjs';
+
+const engine = await createEngine();
+const call = (name, ...args) => engine.ccall(`pralvix_${name}`, 'number',
+    args.map((a) => (typeof a === 'string' ? 'string' : 'number')), args);
+const byId = (id) => document.getElementById(id);
+const win = byId('f_Pralvix');
+const slots = [0, 1, 2, 3, 4];
+const boxes = slots.map((i) => byId(`Text1(${i})`));
+const branches = slots.map((i) => byId(`Label3(${i})`));
+const result = byId('Text2');
+const calculateButton = byId('CAL');
+const errorBox = byId('errorbox');
+
+// How the visitor's locale writes numbers, as the desktop reads QLocale.
+function numberConventions(locale) {
+    const part = (parts, type, fallback) => parts.find((p) => p.type === type)?.value ?? fallback;
+    const plain = new Intl.NumberFormat(locale);
+    const parts = plain.formatToParts(-1234.5);
+    const group = part(parts, 'group', '');
+    const zero = plain.format(0).codePointAt(0);
+    const plus = part(new Intl.NumberFormat(locale, { signDisplay: 'always' }).formatToParts(1),
+        'plusSign', '+');
+    const exponent = part(new Intl.NumberFormat(locale, { notation: 'scientific' })
+        .formatToParts(1000), 'exponentSeparator', 'E');
+    let least = 3, higher = 3, top = 100; // no separator: never grouped
+    const groups = group ? plain.format(1234567890).split(group) : [];
+    if (groups.length >= 2) {
+        const digits = (text) => [...text].length;
+        least = digits(groups.at(-1));
+        higher = groups.length > 2 ? digits(groups.at(-2)) : least;
+        for (let length = 1; length <= 10; ++length) {
+            if (plain.format(10 ** (length - 1)).includes(group)) {
+                top = length - least;
+                break;
+            }
+        }
+    }
+    call('set_numbers', part(parts, 'decimal', '.'), group, part(parts, 'minusSign', '-'), plus,
+        exponent, zero, least, higher, top);
+}
+
+// The bounds of an element in the window's twips.
+function twips(element) {
+    const w = win.getBoundingClientRect();
+    const r = element.getBoundingClientRect();
+    const scale = w.width / win.offsetWidth;
+    return [(r.left - w.left) / scale * 15, (r.top - w.top) / scale * 15,
+        r.width / scale * 15, r.height / scale * 15];
+}
+
+const setText = (element, text) => { if (element.textContent !== text) element.textContent = text; };
+const setHidden = (element, hidden) => { if (element.hidden !== hidden) element.hidden = hidden; };
+
+function state() {
+    return JSON.parse(engine.UTF8ToString(call('state')));
+}
+
+// Every element as the model says.
+function show() {
+    const s = state();
+    slots.forEach((i) => {
+        const box = boxes[i];
+        if (box.value !== s.texts[i])
+            box.value = s.texts[i];
+        if (!s.boxes[i] && !box.hidden && document.activeElement === box) {
+            // The focus goes on as Tab takes it, with the caret at the end.
+            const next = [...win.querySelectorAll('input, button, a[href]')]
+                .find((e) => e.compareDocumentPosition(box) & Node.DOCUMENT_POSITION_PRECEDING
+                    && !e.hidden);
+            box.hidden = true;
+            next?.focus();
+            if (next instanceof HTMLInputElement)
+                next.setSelectionRange(next.value.length, next.value.length);
+        }
+        setHidden(box, !s.boxes[i]);
+        box.classList.toggle('red', s.boxRed[i]);
+        const pressed = String(s.on[i]);
+        if (branches[i].getAttribute('aria-pressed') !== pressed)
+            branches[i].setAttribute('aria-pressed', pressed);
+        for (const stroke of [1, 2])
+            setHidden(byId(`Line${stroke}(${i})`), !s.crosses[i]);
+    });
+    setText(byId('Label2'), s.formula);
+    if (s.resultShown && result.value !== s.result)
+        result.value = s.result;
+    setHidden(result, !s.resultShown);
+    setHidden(calculateButton, s.resultShown);
+    setText(byId('lblinfo'), s.status);
+    for (const label of win.querySelectorAll('.turns-red'))
+        label.classList.toggle('red', s.red.includes(label.id));
+    const frame = byId('Shape2');
+    if (s.frame) {
+        const [left, top, width, height] = s.frame.map((t) => Math.round(t / 15));
+        for (const [property, value] of [['left', left], ['top', top], ['width', width],
+            ['height', height]]) {
+            if (frame.style[property] !== `${value}px`)
+                frame.style[property] = `${value}px`;
+        }
+    }
+    setHidden(frame, !s.frame);
+    win.classList.toggle('rolled', s.rolled);
+    return s;
+}
+
+function calculate() {
+    if (call('calculate')) {
+        const { title, text } = state().error;
+        setText(byId('errortitle'), title.trim());
+        setText(byId('errortext'), text);
+        errorBox.showModal(); // the focus goes back where it was as it closes
+        return;
+    }
+    show();
+}
+
+numberConventions(navigator.language);
+show();
+
+slots.forEach((i) => {
+    boxes[i].addEventListener('input', () => { call('typed', i, boxes[i].value); show(); });
+    boxes[i].addEventListener('keydown', (event) => {
+        if (event.key === 'Enter' && !event.isComposing)
+            calculate();
+    });
+    branches[i].addEventListener('click', () => { call('branch_clicked', i); show(); });
+});
+calculateButton.addEventListener('click', calculate);
+byId('errorok').addEventListener('click', () => errorBox.close());
+byId('Label1').addEventListener('click', () => {
+    call('roll', win.offsetHeight * 15);
+    show();
+});
+
+document.addEventListener('keydown', (event) => {
+    const digit = /^Digit([1-5])$/.exec(event.code);
+    if (event.altKey && !event.ctrlKey && !event.metaKey && digit) {
+        event.preventDefault();
+        call('branch_clicked', Number(digit[1]) - 1);
+        show();
+    } else if ((event.ctrlKey || event.metaKey) && !event.shiftKey && event.code === 'KeyZ'
+        && state().undo && !errorBox.open) {
+        event.preventDefault(); // the branches as they were before the set was filled
+        call('take_back_fill');
+        show();
+    }
+});
+
+// The hover feedback: a move over an element that has some, over the bare
+// window, or over the drawing; a move over anything else changes nothing.
+win.addEventListener('mousemove', (event) => {
+    const element = event.target.closest?.('[data-hover]');
+    if (event.target === win)
+        call('moved_over_window');
+    else if (!element)
+        return;
+    else if (element.dataset.hover === 'label')
+        call('moved_over', element.id, ...twips(element));
+    else if (element.dataset.hover === 'box')
+        call('moved_over_value_box', Number(element.dataset.slot), ...twips(element));
+    else if (element.dataset.hover === 'branch')
+        call('moved_over_branch', Number(element.dataset.slot));
+    else if (element.dataset.hover === 'picture')
+        call('moved_over_picture');
+    show();
+});
+
+// Where the standard-value search hands over the set it chose.
+window.pralvixPage = {
+    fill(texts) {
+        if (call('fill', texts.join('\n')))
+            show();
+    },
+};
+document.documentElement.dataset.ready = '1';
