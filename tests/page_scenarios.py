@@ -196,6 +196,28 @@ class ThePageShows(Scenarios):
                         self.assertEqual(want, shown.get(key),
                                          f'line {number} ({" ".join(action)}): {key}')
 
+    def test_window_commands(self):
+        """"-" leaves a task bar button that brings the window back; "x" and
+        关闭 end the program with a new start offered, which is a new page."""
+        focused = "document.activeElement && document.activeElement.id"
+        for closer in ('Label10', 'Label11'):
+            with self.subTest(closer):
+                self.open_page()
+                self.browser.click(*self.centre('Label9'))
+                self.assertTrue(self.browser.evaluate("document.getElementById('f_Pralvix').hidden"))
+                self.assertEqual('restore', self.browser.evaluate(focused))
+                self.browser.click(*self.centre('restore'))
+                self.assertFalse(self.browser.evaluate("document.getElementById('f_Pralvix').hidden"))
+                self.assertTrue(self.browser.evaluate("document.getElementById('taskbar').hidden"))
+                self.browser.click(*self.centre(closer))
+                self.assertIsNone(self.browser.evaluate("document.getElementById('f_Pralvix')"))
+                self.assertEqual('restart', self.browser.evaluate(focused))
+                self.browser.evaluate("window.pralvixBefore = true")
+                self.browser.click(*self.centre('restart'))
+                self.assertTrue(self.browser.wait_for(
+                    "!window.pralvixBefore && document.documentElement.dataset.ready === '1'"),
+                    'no new start')
+
     def test_picture(self):
         """The page as it starts, for a person to look at (and kept)."""
         if not SCREENSHOT:

@@ -137,6 +137,27 @@ byId('Label1').addEventListener('click', () => {
     show();
 });
 
+// "-": the window goes to the task bar, whose button brings it back.
+byId('Label9').addEventListener('click', () => {
+    win.hidden = true;
+    byId('taskbar').hidden = false;
+    byId('restore').focus();
+});
+byId('restore').addEventListener('click', () => {
+    byId('taskbar').hidden = true;
+    win.hidden = false;
+    byId('Label9').focus();
+});
+// "x" and 关闭 end the program; a new start is a new page.
+for (const id of ['Label10', 'Label11']) {
+    byId(id).addEventListener('click', () => {
+        win.remove();
+        byId('ended').hidden = false;
+        byId('restart').focus();
+    });
+}
+byId('restart').addEventListener('click', () => location.reload());
+
 document.addEventListener('keydown', (event) => {
     const digit = /^Digit([1-5])$/.exec(event.code);
     if (event.altKey && !event.ctrlKey && !event.metaKey && digit) {

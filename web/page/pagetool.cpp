@@ -2,10 +2,14 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 // Writes the page's parts from the window's own rows, at build time:
 //   pagetool design FILE.cpp   the model's design, as C++ for the engine
-//   pagetool page FILE.html    the window as HTML: every element where the
+//   pagetool faces DIR         for each face the page shows (song, song-bold,
+//                              hei-bold), the characters it shows in it
+//   pagetool page FILE.html SOURCE.tar.gz
+//                              the window as HTML: every element where the
 //                              window puts it, the drawing as inline SVG
 // so that the page shows and knows what the desktop window does, from the
 // same rows.
+#include "calcparallel.h"
 #include "layouttables.h"
 #include "pictures.h"
 #include "pralvixversion.h"
@@ -18,6 +22,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -102,7 +107,9 @@ QString fontCss(const layout::FontSpec &font)
     QStringList quoted;
     for (const QString &family : families)
         quoted << u"'"_s + family + u"'"_s;
-    quoted << (font.face == layout::Face::Song ? u"serif"_s : u"sans-serif"_s);
+    // The page's own face last, for a device that has none of them.
+    quoted << (font.face == layout::Face::Song ? u"'Pralvix Song',serif"_s
+                                               : u"'Pralvix Hei',sans-serif"_s);
     return u"font:%1%2px %3;%4"_s.arg(font.bold ? u"bold "_s : QString())
         .arg(twips::pointsToPixels(font.points))
         .arg(quoted.join(u','))
@@ -140,12 +147,29 @@ QString drawing()
     return svg + u"</svg>"_s;
 }
 
+std::map<std::string, std::u32string> faceCharacters();
+
+// The page's own faces, fetched only where a character reaches them.
+QString fontFaces()
+{
+    QString css = u"<style>"_s;
+    for (const auto &[face, characters] : faceCharacters()) {
+        Q_UNUSED(characters);
+        const bool song = face.starts_with("song");
+        css += u"@font-face{font-family:'%1';src:url(fonts/%2.woff2) format('woff2');"
+               "font-weight:%3;font-display:block}"_s.arg(
+                   song ? u"Pralvix Song"_s : u"Pralvix Hei"_s, QString::fromStdString(face),
+                   face.ends_with("-bold") ? u"bold"_s : u"normal"_s);
+    }
+    return css + u"</style>\n"_s;
+}
+
 int zIndex(int stack)
 {
     return 100 - stack; // 0 is on top
 }
 
-QString pageSource()
+QString pageSource(const QString &sourceArchive)
 {
     // Each element with its place in the reading order, which the page's
     // order follows, so that a screen reader and Tab go as on the desktop.
@@ -250,14 +274,15 @@ QString pageSource()
     QString page = u"<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
                    "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
                    "<title>%1</title>\n<meta name=\"description\" content=\"%2\">\n"
-                   "<link rel=\"stylesheet\" href=\"page.css\">\n"
+                   "<link rel=\"stylesheet\" href=\"page.css\">\n%5"
                    "<script type=\"module\" src=\"page.js\"></script>\n</head>\n<body>\n"
                    "<main id=\"f_Pralvix\" aria-label=\"%1\" style=\"width:%3px;height:%4px;\">\n"_s
                        .arg(escaped(QStringLiteral(PRALVIX_CAPTION)),
                             escaped(QStringLiteral("并联电阻计算器：选择接入的电阻，输入阻值，"
                                                    "计算并联后的等效电阻。")))
                        .arg(window.width())
-                       .arg(window.height());
+                       .arg(window.height())
+                       .arg(fontFaces());
     page += drawing() + u"\n"_s;
     page += u"<svg id=\"crosses\" aria-hidden=\"true\" width=\"%1\" height=\"%2\" "
             "stroke=\"%3\" stroke-width=\"%4\" style=\"z-index:%5;\">%6</svg>\n"_s
@@ -274,8 +299,80 @@ QString pageSource()
             "<dialog id=\"errorbox\" aria-labelledby=\"errortitle\" aria-describedby=\"errortext\">"
             "<p id=\"errortitle\"></p><p id=\"errortext\"></p>"
             "<button type=\"button\" id=\"errorok\" autofocus>确定</button></dialog>\n"
-            "</body>\n</html>\n"_s;
+            // What a page has for the window commands: a task bar button for
+            // the minimised window, a word and a new start for the closed one.
+            "<div id=\"taskbar\" hidden><button type=\"button\" id=\"restore\">%1</button></div>\n"
+            "<div id=\"ended\" class=\"panel\" hidden><span id=\"ended-text\">Pralvix "
+            "已关闭。</span><br>"
+            "<button type=\"button\" id=\"restart\" "
+            "aria-describedby=\"ended-text\">重新启动</button></div>\n"
+            "<footer id=\"footer\">Pralvix %2 是自由软件，以 <a href=\"LICENSE.txt\" "
+            "target=\"_blank\" "
+            "rel=\"noopener\">GNU GPL 第 3 版或更新版本</a>授权：<a href=\"%3\" download>源代码</a>"
+            "</footer>\n"
+            "</body>\n</html>\n"_s.arg(escaped(QStringLiteral(PRALVIX_CAPTION)),
+                                       QStringLiteral(PRALVIX_VERSION), escaped(sourceArchive));
     return page;
+}
+
+// For each face the page shows, every character it shows in it: the
+// captions in their own faces; in the Song face the status texts, the
+// formula line, the error box and what a value box takes (printable ASCII,
+// the full-width forms an input method types, the unit words); in bold Song
+// the result box, with every text the engine shows there.
+std::map<std::string, std::u32string> faceCharacters()
+{
+    const auto faceName = [](const layout::FontSpec &font) {
+        return std::string(font.face == layout::Face::Song ? "song" : "hei")
+            + (font.bold ? "-bold" : "");
+    };
+    std::map<std::string, QString> texts;
+    for (const layout::LabelSpec &spec : layout::kLabels) {
+        if (spec.caption)
+            texts[faceName(spec.font)] += QString::fromUtf16(spec.caption);
+    }
+    for (const layout::LabelSpec &spec : layout::kLabels) {
+        if (spec.element == &Elements::Label12) // the caption, filled in at run time
+            texts[faceName(spec.font)] += QStringLiteral(PRALVIX_CAPTION);
+    }
+    QString song = QStringLiteral(PRALVIX_CAPTION);
+    const WindowModel::Design design = layout::modelDesign(QStringLiteral(PRALVIX_CAPTION));
+    for (const HoverRow &row : design.hoverRows)
+        song += QString::fromStdString(row.status.value_or(std::string()));
+    song += QString::fromStdString(design.valueBoxStatus + design.connectHint
+                                   + design.disconnectHint);
+    for (const CalcError error :
+         {CalcError::TypeMismatch, CalcError::Overflow, CalcError::DivisionByZero})
+        song += QString::fromStdString(describe(error));
+    song += u"错误确定.Pralvix 已关闭。重新启动是自由软件，以授权：源代码第版或更新版本"_s;
+    for (char16_t c = 0x20; c < 0x7F; ++c)
+        song += QChar(c);
+    for (char16_t c = 0xFF01; c < 0xFF5F; ++c)
+        song += QChar(c); // full-width forms
+    song += u"\u3000\u00B5\u03BC\u03A9\u2126\u00A0\u2026千欧兆"_s;
+    texts["song"] += song;
+    // What 计算 can show: a value, an open circuit, a short one.
+    QString results;
+    for (const QStringList &values :
+         {QStringList{u"-1234567.89"_s}, QStringList{}, QStringList{u"0"_s}}) {
+        ResistorSlots slots;
+        for (int i = 0; i < values.size(); ++i)
+            slots[std::size_t(i)] = {true, values[i].toStdString()};
+        results += QString::fromStdString(calcParallel(slots, NumberConventions{}).display);
+    }
+    const std::string resultFace = faceName(layout::kResultBox.font);
+    texts[resultFace] += results;
+    for (char16_t c = 0x20; c < 0x7F; ++c)
+        texts[resultFace] += QChar(c); // other locales' separators and signs
+    std::map<std::string, std::u32string> characters;
+    for (const auto &[face, text] : texts) {
+        const QList<uint> points = text.toUcs4();
+        std::u32string unique(points.begin(), points.end());
+        std::ranges::sort(unique);
+        unique.erase(std::unique(unique.begin(), unique.end()), unique.end());
+        characters[face] = unique;
+    }
+    return characters;
 }
 
 bool write(const char *path, const std::string &text)
@@ -297,10 +394,20 @@ bool write(const char *path, const std::string &text)
 
 int main(int argc, char *argv[])
 {
-    if (argc == 3 && std::strcmp(argv[1], "page") == 0)
-        return write(argv[2], pageSource().toStdString()) ? 0 : 1;
+    if (argc == 3 && std::strcmp(argv[1], "faces") == 0) {
+        // One file a face: FACE.txt, its characters in UTF-8.
+        for (const auto &[face, characters] : faceCharacters()) {
+            const QString text = QString::fromUcs4(characters.data(), qsizetype(characters.size()));
+            if (!write((std::string(argv[2]) + '/' + face + ".txt").c_str(), text.toStdString()))
+                return 1;
+        }
+        return 0;
+    }
+    if (argc == 4 && std::strcmp(argv[1], "page") == 0)
+        return write(argv[2], pageSource(QString::fromUtf8(argv[3])).toStdString()) ? 0 : 1;
     if (argc != 3 || std::strcmp(argv[1], "design") != 0) {
-        std::fprintf(stderr, "usage: pagetool design FILE.cpp | pagetool page FILE.html\n");
+        std::fprintf(stderr,
+                     "usage: pagetool design FILE.cpp | pagetool page FILE.html SOURCE.tar.gz\n");
         return 2;
     }
     return write(argv[2], designSource()) ? 0 : 1;
