@@ -218,6 +218,116 @@ class ThePageShows(Scenarios):
                     "!window.pralvixBefore && document.documentElement.dataset.ready === '1'"),
                     'no new start')
 
+    def focused(self):
+        return self.browser.evaluate('document.activeElement && document.activeElement.id')
+
+    def open_standard_values(self, box):
+        self.browser.click(*self.centre(box))
+        self.browser.key('F2', 'F2', 113)
+        self.assertTrue(self.browser.evaluate("document.getElementById('standard').open"))
+
+    def answered(self, text):
+        """Types text into the target and waits for the answer to it."""
+        before = self.browser.evaluate("document.getElementById('standard').dataset.answered || ''")
+        self.browser.key('a', 'KeyA', 65, modifiers=2)
+        self.browser.call('Input.insertText', text=text)
+        self.assertTrue(self.browser.wait_for(
+            "(document.getElementById('standard').dataset.answered || '') !== "
+            f"{json.dumps(before)}"), 'no answer')
+        return json.loads(self.browser.evaluate(
+            "JSON.stringify([...document.querySelectorAll('#sv-results [role=option]')]"
+            ".map(o => [o.getAttribute('aria-selected'), [...o.children].map(c => c.textContent)]))"))
+
+    def selected(self):
+        return self.browser.evaluate(
+            "[...document.querySelectorAll('#sv-results [role=option]')]"
+            ".findIndex(o => o.getAttribute('aria-selected') === 'true')")
+
+    def values(self):
+        return self.browser.evaluate(
+            "[0, 1, 2, 3, 4].map(i => document.getElementById(`Text1(${i})`).value).join('|')")
+
+    def test_standard_values(self):
+        """选配标准电阻 as the desktop has it: F2 opens it on the result or
+        nothing, the closest set of the most values is current, the keys move
+        through the rows, Enter fills the current set, Ctrl+Z takes it back,
+        Escape goes back to the box it was opened from."""
+        self.open_page()
+        self.open_standard_values('Text1(0)')
+        self.assertEqual('sv-target', self.focused())
+        self.assertEqual('', self.browser.evaluate("document.getElementById('sv-target').value"))
+        rows = self.answered('2718')
+        self.assertEqual(5, len(rows))
+        self.assertEqual([f'{n} 个' for n in range(1, 6)], [cells[0] for _, cells in rows])
+        self.assertEqual(4, self.selected(), 'the closest set, of the most values, is current')
+
+        self.browser.key('Tab', 'Tab', 9)  # to the series
+        self.browser.evaluate("document.getElementById('sv-results').focus()")
+        self.browser.key('End', 'End', 35)
+        self.browser.key('ArrowUp', 'ArrowUp', 38)
+        self.assertEqual(3, self.selected(), 'End then Up: row 4')
+        self.browser.key('Home', 'Home', 36)
+        self.assertEqual(0, self.selected())
+
+        # Tab stays inside the dialog, from its last button round to the first field.
+        self.browser.evaluate("document.getElementById('sv-close').focus()")
+        for _ in range(12):
+            self.browser.key('Tab', 'Tab', 9)
+            self.assertTrue(self.browser.evaluate(
+                "document.getElementById('standard').contains(document.activeElement)"),
+                'Tab left the dialog')
+
+        # Enter in 最多个数 fills the current set: the best, once typed afresh.
+        best = rows[4][1][1].split(' // ')
+        self.browser.evaluate("document.getElementById('sv-target').focus()")
+        self.answered('2718')
+        self.browser.evaluate("document.getElementById('sv-count').focus()")
+        self.browser.key('Enter', 'Enter', 13, text='\r')
+        self.assertFalse(self.browser.evaluate("document.getElementById('standard').open"))
+        self.assertEqual('|'.join(best), self.values())
+        self.assertEqual('Text1(0)', self.focused())
+        self.browser.key('z', 'KeyZ', 90, modifiers=2)
+        self.assertEqual('10|100|2700|3900|150,000', self.values(), 'Ctrl+Z gives the branches back')
+
+        # Escape: nothing filled, the focus back in the box F2 was pressed in.
+        self.open_standard_values('Text1(1)')
+        self.browser.key('Escape', 'Escape', 27)
+        self.assertFalse(self.browser.evaluate("document.getElementById('standard').open"))
+        self.assertEqual('Text1(1)', self.focused())
+        self.assertEqual('10|100|2700|3900|150,000', self.values())
+
+        # A double click on a row fills it; a result shown is the target asked.
+        self.browser.click(*self.centre('CAL'))
+        self.open_standard_values('Text1(0)')
+        self.assertEqual('9.09Ω', self.browser.evaluate("document.getElementById('sv-target').value"))
+        self.assertTrue(self.browser.wait_for(
+            "document.querySelectorAll('#sv-results [role=option]').length > 1"))
+        x, y = self.centre('sv-row-1')
+        self.browser.mouse('mouseMoved', x, y)
+        for count in (1, 2):
+            self.browser.mouse('mousePressed', x, y, buttons=1, button='left', count=count)
+            self.browser.mouse('mouseReleased', x, y, button='left', count=count)
+        self.assertFalse(self.browser.evaluate("document.getElementById('standard').open"))
+        self.assertEqual(2, len([v for v in self.values().split('|')[:2] if v]))
+
+    def test_error_box(self):
+        """The error box says its title and text once, its button reads 确定,
+        and the focus goes back where it was."""
+        self.open_page()
+        self.browser.click(*self.centre('Text1(0)'))
+        self.browser.key('a', 'KeyA', 65, modifiers=2)
+        self.browser.call('Input.insertText', text='abc')
+        self.browser.key('Enter', 'Enter', 13, text='\r')
+        self.assertTrue(self.browser.evaluate("document.getElementById('errorbox').open"))
+        self.assertEqual('确定', self.browser.evaluate(
+            "document.getElementById('errorok').textContent"))
+        self.assertEqual('errorok', self.focused())
+        self.assertEqual('错误', self.browser.evaluate(
+            "document.getElementById('errortitle').textContent"))
+        self.browser.key('Enter', 'Enter', 13, text='\r')
+        self.assertFalse(self.browser.evaluate("document.getElementById('errorbox').open"))
+        self.assertEqual('Text1(0)', self.focused())
+
     def test_picture(self):
         """The page as it starts, for a person to look at (and kept)."""
         if not SCREENSHOT:

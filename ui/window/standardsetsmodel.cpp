@@ -2,10 +2,12 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #include "standardsetsmodel.h"
 
+#include "standardvaluestexts.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int kColumns = 5;
+constexpr int kColumns = int(standardvalues::kColumns.size());
 }
 
 void StandardSetsModel::setRows(std::vector<SetRow> rows)
@@ -62,10 +64,8 @@ QVariant StandardSetsModel::data(const QModelIndex &index, int role) const
 
 QVariant StandardSetsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    static const QString headers[kColumns]
-        = {u"个数"_s, u"电阻"_s, u"并联值"_s, u"偏差"_s, u"容差范围"_s};
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0
         || section >= kColumns)
         return {};
-    return headers[section];
+    return QString::fromUtf16(standardvalues::kColumns[std::size_t(section)]);
 }

@@ -5,6 +5,7 @@
 #include "layouttables.h"
 #include "localenumbers.h"
 #include "standardsetsmodel.h"
+#include "standardvaluestexts.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -50,24 +51,25 @@ StandardValuesDialog::StandardValuesDialog(const QString &target, const QLocale 
     : QDialog(parent)
     , m_numbers(numberConventions(locale))
 {
-    setWindowTitle(u"选配标准电阻"_s);
+    using namespace standardvalues;
+    setWindowTitle(QString::fromUtf16(kTitle));
     setFont(layout::makeFont(layout::kSong105));
 
     m_target = new QLineEdit(target);
-    m_target->setPlaceholderText(u"例如 3k、1.37k、150"_s);
+    m_target->setPlaceholderText(QString::fromUtf16(kTargetHint));
     m_series = new QComboBox;
-    for (int n : {3, 6, 12, 24, 48, 96, 192})
-        m_series->addItem(u"E%1"_s.arg(n), n);
-    m_series->addItem(u"我的库存"_s, kMyStock);
-    m_series->setCurrentIndex(m_series->findData(24));
+    for (const Series &series : kSeries)
+        m_series->addItem(series.name ? QString::fromUtf16(series.name) : u"E%1"_s.arg(series.n),
+                          series.n);
+    m_series->setCurrentIndex(m_series->findData(kFirstSeries));
     m_stock = new QLineEdit;
-    m_stock->setPlaceholderText(u"10 22 47 100 4k7 10k"_s);
-    m_lowest = new QLineEdit(u"1"_s);
-    m_highest = new QLineEdit(u"10M"_s);
+    m_stock->setPlaceholderText(QString::fromUtf16(kStockHint));
+    m_lowest = new QLineEdit(QString::fromUtf16(kLowest));
+    m_highest = new QLineEdit(QString::fromUtf16(kHighest));
     m_count = new QSpinBox;
-    m_count->setRange(1, 5);
-    m_count->setValue(5);
-    m_count->setSuffix(u" 个"_s);
+    m_count->setRange(1, kMaxCount);
+    m_count->setValue(kMaxCount);
+    m_count->setSuffix(QString::fromUtf16(kCountSuffix));
     m_targetError = errorLabel();
     m_stockError = errorLabel();
     m_rangeError = errorLabel();
@@ -75,7 +77,7 @@ StandardValuesDialog::StandardValuesDialog(const QString &target, const QLocale 
     m_sets = new StandardSetsModel(this);
     m_results = new QTreeView;
     m_results->setModel(m_sets);
-    m_results->setAccessibleName(u"最接近的组合"_s);
+    m_results->setAccessibleName(QString::fromUtf16(kResultsName));
     m_results->setRootIsDecorated(false);
     m_results->setAllColumnsShowFocus(true);
     m_results->setUniformRowHeights(true);
@@ -103,7 +105,7 @@ StandardValuesDialog::StandardValuesDialog(const QString &target, const QLocale 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     // Off while there is no set to fill in: a default button that is off
     // takes Enter and does nothing, so Enter never presses 关闭 instead.
-    m_use = buttons->addButton(u"填入"_s, QDialogButtonBox::AcceptRole);
+    m_use = buttons->addButton(QString::fromUtf16(kUse), QDialogButtonBox::AcceptRole);
 
     auto *grid = new QGridLayout(this);
     const auto row = [grid](int at, const QString &caption, QWidget *field, QWidget *extra) {
@@ -114,21 +116,21 @@ StandardValuesDialog::StandardValuesDialog(const QString &target, const QLocale 
         if (extra)
             grid->addWidget(extra, at, 2);
     };
-    row(0, u"目标阻值(&T)："_s, m_target, m_targetError);
-    row(1, u"标准系列(&S)："_s, m_series, nullptr);
-    row(2, u"我的库存(&K)："_s, m_stock, m_stockError);
+    row(0, QString::fromUtf16(kTargetCaption), m_target, m_targetError);
+    row(1, QString::fromUtf16(kSeriesCaption), m_series, nullptr);
+    row(2, QString::fromUtf16(kStockCaption), m_stock, m_stockError);
     auto *range = new QHBoxLayout;
     range->addWidget(m_lowest);
-    auto *to = new QLabel(u"至"_s);
+    auto *to = new QLabel(QString::fromUtf16(kRangeTo));
     to->setBuddy(m_highest);
     range->addWidget(to);
     range->addWidget(m_highest);
-    auto *from = new QLabel(u"阻值范围(&R)："_s);
+    auto *from = new QLabel(QString::fromUtf16(kRangeCaption));
     from->setBuddy(m_lowest);
     grid->addWidget(from, 3, 0);
     grid->addLayout(range, 3, 1);
     grid->addWidget(m_rangeError, 3, 2);
-    row(4, u"最多个数(&N)："_s, m_count, nullptr);
+    row(4, QString::fromUtf16(kCountCaption), m_count, nullptr);
     grid->addWidget(m_results, 5, 0, 1, 3);
     grid->addWidget(buttons, 6, 0, 1, 3);
     grid->setColumnStretch(1, 1);

@@ -3,6 +3,7 @@
 // The window's model for the page, behind a C interface: texts go in and out
 // as UTF-8, and after each event the page reads the whole state as one JSON
 // object and writes what differs into its elements.
+#include "standardsearch.h"
 #include "windowmodel.h"
 
 #include <emscripten/emscripten.h>
@@ -18,6 +19,7 @@ WindowModel::Design pageDesign(); // written by pagetool from the window's rows
 namespace {
 
 std::optional<WindowModel> g_model;
+NumberConventions g_numbers;
 std::optional<ErrorMessage> g_error; // the box the last 计算 opened
 std::string g_state;
 
@@ -83,8 +85,9 @@ EMSCRIPTEN_KEEPALIVE void pralvix_set_numbers(const char *decimalPoint, const ch
                                               const char *exponential, unsigned zeroDigit,
                                               int groupLeast, int groupHigher, int groupTop)
 {
-    model().setNumbers({decimalPoint, groupSeparator, minusSign, plusSign, exponential,
-                        char32_t(zeroDigit), groupLeast, groupHigher, groupTop});
+    g_numbers = {decimalPoint,        groupSeparator, minusSign,   plusSign, exponential,
+                 char32_t(zeroDigit), groupLeast,     groupHigher, groupTop};
+    model().setNumbers(g_numbers);
 }
 
 EMSCRIPTEN_KEEPALIVE void pralvix_typed(int slot, const char *text)
@@ -165,6 +168,50 @@ EMSCRIPTEN_KEEPALIVE void pralvix_moved_over(const char *name, float left, float
                                              float height)
 {
     event().movedOver(name, {left, top, width, height});
+}
+
+// 选配标准电阻: what is wrong with each field and, where answer is set and
+// the fields ask something, the best set for each count; as JSON, valid
+// until the next call. The page asks for the answer off its own thread.
+EMSCRIPTEN_KEEPALIVE const char *pralvix_search(const char *target, int series, const char *stock,
+                                                const char *lowest, const char *highest,
+                                                int maxCount, int answerToo)
+{
+    const ReadFields read
+        = readFields({target, series, stock, lowest, highest, maxCount}, g_numbers);
+    std::string &out = g_state;
+    out = "{\"errors\":{\"target\":";
+    appendString(out, read.errors.target);
+    out += ",\"stock\":";
+    appendString(out, read.errors.stock);
+    out += ",\"range\":";
+    appendString(out, read.errors.range);
+    out += "},\"asks\":";
+    out += read.request ? "true" : "false";
+    out += ",\"rows\":[";
+    if (read.request && answerToo != 0) {
+        bool firstRow = true;
+        for (const SetRow &row : answer(*read.request, g_numbers)) {
+            if (!std::exchange(firstRow, false))
+                out += ',';
+            out += "{\"count\":" + std::to_string(row.count) + ",\"texts\":[";
+            bool firstText = true;
+            for (const std::string &text : row.texts) {
+                if (!std::exchange(firstText, false))
+                    out += ',';
+                appendString(out, text);
+            }
+            out += "],\"shown\":";
+            appendString(out, row.shown);
+            out += ",\"deviation\":";
+            appendString(out, row.deviation);
+            out += ",\"range\":";
+            appendString(out, row.range);
+            out += '}';
+        }
+    }
+    out += "]}";
+    return out.c_str();
 }
 
 // Everything the window shows now, as JSON; valid until the next call.

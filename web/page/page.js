@@ -17,7 +17,8 @@ const result = byId('Text2');
 const calculateButton = byId('CAL');
 const errorBox = byId('errorbox');
 
-// How the visitor's locale writes numbers, as the desktop reads QLocale.
+// How the visitor's locale writes numbers, as the desktop reads QLocale:
+// set_numbers' arguments.
 function numberConventions(locale) {
     const part = (parts, type, fallback) => parts.find((p) => p.type === type)?.value ?? fallback;
     const plain = new Intl.NumberFormat(locale);
@@ -41,8 +42,8 @@ function numberConventions(locale) {
             }
         }
     }
-    call('set_numbers', part(parts, 'decimal', '.'), group, part(parts, 'minusSign', '-'), plus,
-        exponent, zero, least, higher, top);
+    return [part(parts, 'decimal', '.'), group, part(parts, 'minusSign', '-'), plus, exponent, zero,
+        least, higher, top];
 }
 
 // The bounds of an element in the window's twips.
@@ -119,14 +120,19 @@ function calculate() {
     show();
 }
 
-numberConventions(navigator.language);
+const numbers = numberConventions(navigator.language);
+call('set_numbers', ...numbers);
 show();
 
 slots.forEach((i) => {
     boxes[i].addEventListener('input', () => { call('typed', i, boxes[i].value); show(); });
     boxes[i].addEventListener('keydown', (event) => {
-        if (event.key === 'Enter' && !event.isComposing)
+        if (event.key === 'Enter' && !event.isComposing) {
+            // The key goes no further: the error box's button, focused as
+            // the box opens, would take it and close the box at once.
+            event.preventDefault();
             calculate();
+        }
     });
     branches[i].addEventListener('click', () => { call('branch_clicked', i); show(); });
 });
@@ -158,14 +164,173 @@ for (const id of ['Label10', 'Label11']) {
 }
 byId('restart').addEventListener('click', () => location.reload());
 
+// 选配标准电阻: the fields are read at once as typed, the search runs once
+// typing pauses, off the page's thread, and only the latest answer shows.
+const dialog = byId('standard');
+const field = (name) => byId(`sv-${name}`);
+const rowsBox = field('results');
+const useButton = field('use');
+const search = new Worker(new URL('search.js', import.meta.url), { type: 'module' });
+let asked = 0;
+let pause = 0;
+let opener = null;
+let answer = [];
+const kPauseMs = 120;
+
+function fields() {
+    const count = Math.min(5, Math.max(1, Math.round(Number(field('count').value)) || 5));
+    return [field('target').value, Number(field('series').value), field('stock').value,
+        field('lowest').value, field('highest').value, count];
+}
+
+function current() {
+    const id = rowsBox.getAttribute('aria-activedescendant');
+    return id ? Number(id.replace('sv-row-', '')) : -1;
+}
+
+function setCurrent(index) {
+    [...rowsBox.children].forEach((row, i) => row.setAttribute('aria-selected', String(i === index)));
+    if (index >= 0) {
+        rowsBox.setAttribute('aria-activedescendant', `sv-row-${index}`);
+        rowsBox.children[index].scrollIntoView({ block: 'nearest' });
+    } else {
+        rowsBox.removeAttribute('aria-activedescendant');
+    }
+}
+
+function readFields() {
+    const stockOnly = Number(field('series').value) === 0;
+    field('stock').disabled = !stockOnly;
+    field('lowest').disabled = stockOnly;
+    field('highest').disabled = stockOnly;
+    ++asked;
+    answer = [];
+    rowsBox.replaceChildren();
+    setCurrent(-1);
+    useButton.disabled = true;
+    const read = JSON.parse(engine.UTF8ToString(engine.ccall('pralvix_search', 'number',
+        ['string', 'number', 'string', 'string', 'string', 'number', 'number'], [...fields(), 0])));
+    setText(field('target-error'), read.errors.target);
+    setText(field('stock-error'), read.errors.stock);
+    setText(field('lowest-error'), read.errors.range);
+    clearTimeout(pause);
+    if (read.asks) {
+        const question = { asked, fields: fields(), numbers };
+        pause = setTimeout(() => search.postMessage(question), kPauseMs);
+    }
+}
+
+search.addEventListener('message', ({ data }) => {
+    if (data.asked !== asked)
+        return; // the fields have changed since
+    answer = data.rows;
+    rowsBox.replaceChildren(...answer.map((row, i) => {
+        const option = document.createElement('div');
+        option.id = `sv-row-${i}`;
+        option.className = 'sv-row';
+        option.setAttribute('role', 'option');
+        for (const text of [`${row.count} 个`, row.texts.join(' // '), row.shown, row.deviation,
+            row.range]) {
+            const cell = document.createElement('span');
+            cell.textContent = text;
+            option.append(cell);
+        }
+        return option;
+    }));
+    setCurrent(answer.length - 1); // the closest set, of the most values
+    useButton.disabled = answer.length === 0;
+    dialog.dataset.answered = String(asked);
+});
+
+function choose(index) {
+    if (index < 0 || index >= answer.length)
+        return;
+    window.pralvixPage.fill(answer[index].texts);
+    dialog.close();
+}
+
+function openStandardValues() {
+    if (dialog.open || errorBox.open)
+        return;
+    opener = document.activeElement;
+    const s = state();
+    field('target').value = s.resultShown ? s.result : '';
+    field('series').value = '24';
+    for (const [name, value] of [['stock', ''], ['lowest', '1'], ['highest', '10M'], ['count', '5']])
+        field(name).value = value;
+    readFields();
+    dialog.showModal();
+    field('target').focus();
+}
+
+for (const name of ['target', 'stock', 'lowest', 'highest', 'count'])
+    field(name).addEventListener('input', readFields);
+field('series').addEventListener('change', readFields);
+field('count').addEventListener('change', () => { field('count').value = String(fields()[5]); });
+dialog.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter' && !event.isComposing && event.target.matches('input, select')) {
+        event.preventDefault(); // 填入 is the dialog's default button
+        choose(current());
+    } else if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+        // Tab goes round inside the dialog, as in the window's, never out
+        // to the browser's own controls.
+        const stops = [...dialog.querySelectorAll('input, select, button, [tabindex="0"]')]
+            .filter((e) => !e.disabled && e.offsetParent !== null);
+        const at = stops.indexOf(document.activeElement);
+        const next = event.shiftKey ? (at <= 0 ? stops.length - 1 : at - 1)
+            : (at === stops.length - 1 ? 0 : at + 1);
+        if (at === -1 || (event.shiftKey ? at === 0 : at === stops.length - 1)) {
+            event.preventDefault();
+            stops[next]?.focus();
+        }
+    }
+});
+rowsBox.addEventListener('keydown', (event) => {
+    const last = answer.length - 1;
+    const moves = { ArrowDown: current() + 1, ArrowUp: current() - 1, Home: 0, End: last,
+        PageDown: last, PageUp: 0 };
+    if (event.key in moves && last >= 0) {
+        event.preventDefault();
+        setCurrent(Math.min(last, Math.max(0, moves[event.key])));
+    } else if (event.key === 'Enter' || event.key === ' ') {
+        event.preventDefault();
+        choose(current());
+    }
+});
+rowsBox.addEventListener('click', (event) => {
+    const row = event.target.closest('[role=option]');
+    if (row)
+        setCurrent([...rowsBox.children].indexOf(row));
+});
+rowsBox.addEventListener('dblclick', (event) => {
+    const row = event.target.closest('[role=option]');
+    if (row)
+        choose([...rowsBox.children].indexOf(row));
+});
+useButton.addEventListener('click', () => choose(current()));
+field('close').addEventListener('click', () => dialog.close());
+dialog.addEventListener('close', () => {
+    clearTimeout(pause);
+    ++asked; // an answer still on its way is for no one
+    if (opener && opener.isConnected && !opener.hidden)
+        opener.focus(); // Escape too: back to the box F2 was pressed in
+});
+
 document.addEventListener('keydown', (event) => {
+    if (event.key === 'F2' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+        event.preventDefault();
+        openStandardValues();
+        return;
+    }
+    if (dialog.open || errorBox.open)
+        return; // the window's keys wait while a box of its own is open
     const digit = /^Digit([1-5])$/.exec(event.code);
     if (event.altKey && !event.ctrlKey && !event.metaKey && digit) {
         event.preventDefault();
         call('branch_clicked', Number(digit[1]) - 1);
         show();
     } else if ((event.ctrlKey || event.metaKey) && !event.shiftKey && event.code === 'KeyZ'
-        && state().undo && !errorBox.open) {
+        && state().undo) {
         event.preventDefault(); // the branches as they were before the set was filled
         call('take_back_fill');
         show();

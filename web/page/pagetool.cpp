@@ -13,6 +13,7 @@
 #include "layouttables.h"
 #include "pictures.h"
 #include "pralvixversion.h"
+#include "standardvaluestexts.h"
 #include "twips.h"
 
 #include <QImage>
@@ -164,6 +165,85 @@ QString fontFaces()
     return css + u"</style>\n"_s;
 }
 
+// A field's caption with its key: "目标阻值(&T)：" shows T underlined, and
+// Alt+T (the browser's access key) reaches the field.
+QString captionWithKey(const char16_t *caption, QString *key)
+{
+    QString text = QString::fromUtf16(caption);
+    const qsizetype at = text.indexOf(u'&');
+    if (at < 0 || at + 1 >= text.size())
+        return escaped(text);
+    *key = text.mid(at + 1, 1).toLower();
+    return escaped(text.left(at)) + u"<u>"_s + escaped(text.mid(at + 1, 1)) + u"</u>"_s
+        + escaped(text.mid(at + 2));
+}
+
+// 选配标准电阻, as a native dialog with the desktop dialog's texts.
+QString standardValuesDialog()
+{
+    using namespace standardvalues;
+    QString html = u"<dialog id=\"standard\" aria-labelledby=\"sv-title\">"
+                   "<h2 id=\"sv-title\">%1</h2><div class=\"sv-fields\">"_s.arg(
+                       escaped(QString::fromUtf16(kTitle)));
+    const auto field
+        = [](const char16_t *caption, const QString &id, const QString &control, bool withError) {
+              QString key;
+              const QString label = captionWithKey(caption, &key);
+              QString row = u"<label for=\"%1\">%2</label>"_s.arg(id, label);
+              QString input = control;
+              input.replace(u"%KEY%"_s, key);
+              row += input;
+              row += withError ? u"<span id=\"%1-error\" class=\"sv-error\"></span>"_s.arg(id)
+                               : u"<span></span>"_s;
+              return row;
+          };
+    html += field(
+        kTargetCaption, u"sv-target"_s,
+        u"<input id=\"sv-target\" accesskey=\"%KEY%\" placeholder=\"%1\" "
+        "autocomplete=\"off\" spellcheck=\"false\" aria-describedby=\"sv-target-error\">"_s.arg(
+            escaped(QString::fromUtf16(kTargetHint))),
+        true);
+    QString options;
+    for (const Series &series : kSeries) {
+        options += u"<option value=\"%1\"%2>%3</option>"_s.arg(series.n)
+                       .arg(series.n == kFirstSeries ? u" selected"_s : QString())
+                       .arg(series.name ? escaped(QString::fromUtf16(series.name))
+                                        : u"E%1"_s.arg(series.n));
+    }
+    html += field(kSeriesCaption, u"sv-series"_s,
+                  u"<select id=\"sv-series\" accesskey=\"%KEY%\">"_s + options + u"</select>"_s,
+                  false);
+    html += field(
+        kStockCaption, u"sv-stock"_s,
+        u"<input id=\"sv-stock\" accesskey=\"%KEY%\" placeholder=\"%1\" disabled "
+        "autocomplete=\"off\" spellcheck=\"false\" aria-describedby=\"sv-stock-error\">"_s.arg(
+            escaped(QString::fromUtf16(kStockHint))),
+        true);
+    html += field(kRangeCaption, u"sv-lowest"_s,
+                  u"<span class=\"sv-range\"><input id=\"sv-lowest\" accesskey=\"%KEY%\" "
+                  "value=\"%1\" autocomplete=\"off\" aria-describedby=\"sv-lowest-error\"> "
+                  "<label for=\"sv-highest\">%2</label> <input id=\"sv-highest\" value=\"%3\" "
+                  "autocomplete=\"off\" aria-describedby=\"sv-lowest-error\"></span>"_s.arg(
+                      escaped(QString::fromUtf16(kLowest)), escaped(QString::fromUtf16(kRangeTo)),
+                      escaped(QString::fromUtf16(kHighest))),
+                  true);
+    html += field(kCountCaption, u"sv-count"_s,
+                  u"<span><input id=\"sv-count\" accesskey=\"%KEY%\" type=\"number\" min=\"1\" "
+                  "max=\"%1\" value=\"%1\" aria-describedby=\"sv-count-unit\"><span "
+                  "id=\"sv-count-unit\">%2</span></span>"_s.arg(kMaxCount)
+                      .arg(escaped(QString::fromUtf16(kCountSuffix))),
+                  false);
+    html += u"</div><div class=\"sv-row sv-header\" aria-hidden=\"true\">"_s;
+    for (const char16_t *column : kColumns)
+        html += u"<span>%1</span>"_s.arg(escaped(QString::fromUtf16(column)));
+    html += u"</div><div id=\"sv-results\" role=\"listbox\" tabindex=\"0\" aria-label=\"%1\">"
+            "</div><div class=\"sv-buttons\"><button type=\"button\" id=\"sv-use\" disabled>%2"
+            "</button><button type=\"button\" id=\"sv-close\">%3</button></div></dialog>\n"_s.arg(
+                escaped(QString::fromUtf16(kResultsName)), escaped(QString::fromUtf16(kUse)),
+                escaped(QString::fromUtf16(kClose)));
+    return html;
+}
+
 int zIndex(int stack)
 {
     return 100 - stack; // 0 is on top
@@ -299,6 +379,7 @@ QString pageSource(const QString &sourceArchive)
             "<dialog id=\"errorbox\" aria-labelledby=\"errortitle\" aria-describedby=\"errortext\">"
             "<p id=\"errortitle\"></p><p id=\"errortext\"></p>"
             "<button type=\"button\" id=\"errorok\" autofocus>确定</button></dialog>\n"
+            "%4"
             // What a page has for the window commands: a task bar button for
             // the minimised window, a word and a new start for the closed one.
             "<div id=\"taskbar\" hidden><button type=\"button\" id=\"restore\">%1</button></div>\n"
@@ -311,7 +392,8 @@ QString pageSource(const QString &sourceArchive)
             "rel=\"noopener\">GNU GPL 第 3 版或更新版本</a>授权：<a href=\"%3\" download>源代码</a>"
             "</footer>\n"
             "</body>\n</html>\n"_s.arg(escaped(QStringLiteral(PRALVIX_CAPTION)),
-                                       QStringLiteral(PRALVIX_VERSION), escaped(sourceArchive));
+                                       QStringLiteral(PRALVIX_VERSION), escaped(sourceArchive),
+                                       standardValuesDialog());
     return page;
 }
 
@@ -344,7 +426,8 @@ std::map<std::string, std::u32string> faceCharacters()
     for (const CalcError error :
          {CalcError::TypeMismatch, CalcError::Overflow, CalcError::DivisionByZero})
         song += QString::fromStdString(describe(error));
-    song += u"错误确定.Pralvix 已关闭。重新启动是自由软件，以授权：源代码第版或更新版本"_s;
+    song += u"错误确定.Pralvix 已关闭。重新启动是自由软件，以授权：源代码第版或更新版本"_s
+        + standardValuesDialog() + u"0%，已精确（尚未证明最优）–—"_s;
     for (char16_t c = 0x20; c < 0x7F; ++c)
         song += QChar(c);
     for (char16_t c = 0xFF01; c < 0xFF5F; ++c)
