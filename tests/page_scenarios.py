@@ -6,10 +6,14 @@ headless Chromium: each step as a visitor does it (the pointer, the keys),
 and what the page shows after it must be what the table says, as for the
 desktop window and its model.
 
-usage: page_scenarios.py SITE SCENARIOS.txt CHROMIUM [SCREENSHOT.png]
+Also audited with axe-core (npm), where it is given: the page ready, with
+the error box open and with 选配标准电阻 open, no violation.
+
+usage: page_scenarios.py SITE SCENARIOS.txt CHROMIUM [SCREENSHOT.png [AXE_JS]]
 """
 import base64
 import json
+import os
 import re
 import sys
 
@@ -18,6 +22,10 @@ from scenario import Scenarios, main
 
 SITE, TABLE, CHROMIUM = sys.argv[1:4]
 SCREENSHOT = sys.argv[4] if len(sys.argv) > 4 else None
+AXE = sys.argv[5] if len(sys.argv) > 5 and os.path.isfile(sys.argv[5]) else None
+AUDIT = """axe.run(document, { resultTypes: ['violations'] }).then(result => JSON.stringify(
+    result.violations.map(v => `${v.id} (${v.impact}): ${v.nodes.map(n => n.target.join(' '))
+        .join(', ')}`)))"""
 server = None
 
 # What the page cannot be asked, with the reason.
@@ -327,6 +335,30 @@ class ThePageShows(Scenarios):
         self.browser.key('Enter', 'Enter', 13, text='\r')
         self.assertFalse(self.browser.evaluate("document.getElementById('errorbox').open"))
         self.assertEqual('Text1(0)', self.focused())
+
+    def test_audit(self):
+        """axe-core over the page ready, with the error box and with
+        选配标准电阻 open: no violation."""
+        if not AXE:
+            self.skipTest('no axe-core given (scripts/test installs it with the web build)')
+        with open(AXE, encoding='utf-8') as f:
+            axe = f.read()
+
+        def audit():
+            self.browser.evaluate(axe)
+            return json.loads(self.browser.evaluate(AUDIT, await_promise=True))
+
+        self.open_page()
+        self.check('ready: no violation', [], audit())
+        self.browser.click(*self.centre('Text1(0)'))
+        self.browser.key('a', 'KeyA', 65, modifiers=2)
+        self.browser.call('Input.insertText', text='abc')
+        self.browser.click(*self.centre('CAL'))
+        self.check('with the error box: no violation', [], audit())
+        self.browser.key('Escape', 'Escape', 27)
+        self.open_standard_values('Text1(1)')
+        self.answered('2718')
+        self.check('with 选配标准电阻: no violation', [], audit())
 
     def test_picture(self):
         """The page as it starts, for a person to look at (and kept)."""

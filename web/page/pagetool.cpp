@@ -294,7 +294,9 @@ QString pageSource(const QString &sourceArchive)
             html = u"<div%1 role=\"status\">%2</div>"_s.arg(attributes, escaped(caption));
             break;
         default:
-            html = u"<div%1>%2</div>"_s.arg(attributes, escaped(caption));
+            // The title strip is the page's heading, as it is the window's.
+            html = u"<%1%2>%3</%1>"_s.arg(spec.element == &Elements::Label12 ? u"h1"_s : u"div"_s,
+                                          attributes, escaped(caption));
             break;
         }
         elements.emplace_back(spec.reading, html);
