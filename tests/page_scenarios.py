@@ -18,9 +18,10 @@ import re
 import sys
 
 from devtools import Chromium, Server
+from engines import InFirefox
 from scenario import Scenarios, main
 
-SITE, TABLE, CHROMIUM = sys.argv[1:4]
+SITE, TABLE, CHROMIUM = sys.argv[1:4]  # the browser: Chromium or Firefox
 SCREENSHOT = sys.argv[4] if len(sys.argv) > 4 else None
 AXE = sys.argv[5] if len(sys.argv) > 5 and os.path.isfile(sys.argv[5]) else None
 AUDIT = """axe.run(document, { resultTypes: ['violations'] }).then(result => JSON.stringify(
@@ -60,6 +61,82 @@ SHOWN = r"""(() => {
     slots.forEach((i) => { shown[`R${i + 1}`] = byId(`Text1(${i})`).value; });
     return JSON.stringify(shown);
 })()"""
+
+
+# A key's name: (key, code, Windows key code, text it types), for DevTools;
+# WebDriver's value for it.
+KEYS = {'Enter': ('Enter', 'Enter', 13, '\r', '\uE007'), 'Tab': ('Tab', 'Tab', 9, '', '\uE004'),
+        'Escape': ('Escape', 'Escape', 27, '', '\uE00C'), 'F2': ('F2', 'F2', 113, '', '\uE032'),
+        'Delete': ('Delete', 'Delete', 46, '', '\uE017'), 'Home': ('Home', 'Home', 36, '', '\uE011'),
+        'End': ('End', 'End', 35, '', '\uE010'),
+        'ArrowUp': ('ArrowUp', 'ArrowUp', 38, '', '\uE013'),
+        'ArrowDown': ('ArrowDown', 'ArrowDown', 40, '', '\uE015')}
+MODIFIERS = {'alt': (1, '\uE00A'), 'ctrl': (2, '\uE009'), 'shift': (8, '\uE008')}
+
+
+class ChromiumPage(Chromium):
+    """Chromium, its input through DevTools."""
+
+    def open(self, url):
+        self.navigate(url)
+
+    def press(self, name, *held):
+        modifiers = sum(MODIFIERS[m][0] for m in held)
+        if name in KEYS:
+            key, code, virtual, text, _ = KEYS[name]
+        else:
+            key, code, virtual, text = (name, ('Digit' if name.isdigit() else 'Key') + name.upper(),
+                                        ord(name.upper()), name)
+        self.key(key, code, virtual, text='' if held else text, modifiers=modifiers)
+
+    def move(self, x, y):
+        self.mouse('mouseMoved', x, y)
+
+    def double_click(self, x, y):
+        self.mouse('mouseMoved', x, y)
+        for count in (1, 2):
+            self.mouse('mousePressed', x, y, buttons=1, button='left', count=count)
+            self.mouse('mouseReleased', x, y, button='left', count=count)
+
+    def insert(self, text):
+        self.call('Input.insertText', text=text)
+
+    def screenshot(self):
+        return base64.b64decode(self.call('Page.captureScreenshot', format='png')['data'])
+
+
+class FirefoxPage(InFirefox):
+    """Firefox, its input through WebDriver BiDi."""
+
+    def press(self, name, *held):
+        value = KEYS[name][4] if name in KEYS else name
+        keys = [MODIFIERS[m][1] for m in held] + [value]
+        actions = ([{'type': 'keyDown', 'value': k} for k in keys]
+                   + [{'type': 'keyUp', 'value': k} for k in reversed(keys)])
+        self.call('input.performActions', context=self.context,
+                  actions=[{'type': 'key', 'id': 'keys', 'actions': actions}])
+
+    def pointer(self, *steps):
+        self.call('input.performActions', context=self.context, actions=[{
+            'type': 'pointer', 'id': 'mouse', 'parameters': {'pointerType': 'mouse'},
+            'actions': list(steps)}])
+
+    def move(self, x, y):
+        self.pointer({'type': 'pointerMove', 'x': round(x), 'y': round(y)})
+        # Firefox hands a move to the page at its next frame, after the
+        # action has returned.
+        self.evaluate('new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done)))')
+
+    def double_click(self, x, y):
+        click = [{'type': 'pointerDown', 'button': 0}, {'type': 'pointerUp', 'button': 0}]
+        self.pointer({'type': 'pointerMove', 'x': round(x), 'y': round(y)}, *click, *click)
+
+    def insert(self, text):
+        self.type_text(text)
+
+    def screenshot(self):
+        shot = self.call('browsingContext.captureScreenshot', context=self.context)
+        return base64.b64decode(shot['data'])
 
 
 def read_table(path):
@@ -109,14 +186,15 @@ def tearDownModule():
 class ThePageShows(Scenarios):
     @classmethod
     def setUpClass(cls):
-        cls.browser = Chromium(CHROMIUM, width=800, height=700)
+        engine = FirefoxPage if 'firefox' in os.path.basename(CHROMIUM) else ChromiumPage
+        cls.browser = engine(CHROMIUM, width=800, height=700)
 
     @classmethod
     def tearDownClass(cls):
         cls.browser.close()
 
     def open_page(self):
-        self.browser.navigate(server.url + 'index.html')
+        self.browser.open(server.url + 'index.html')
         self.assertTrue(self.browser.wait_for(
             "document.documentElement.dataset.ready === '1' && document.readyState === 'complete'"),
             'the page did not get ready')
@@ -128,11 +206,14 @@ class ThePageShows(Scenarios):
         box = json.loads(self.browser.evaluate(
             f"JSON.stringify(document.getElementById({json.dumps(element_id)})"
             ".getBoundingClientRect())"))
-        return box['x'] + box['width'] / 2 + dx, box['y'] + box['height'] / 2 + dy
+        # Whole pixels: WebDriver's pointer takes no others, and a move
+        # rounded onto the point it left moves nothing.
+        return (int(box['x'] + box['width'] / 2 + dx + 0.5),
+                int(box['y'] + box['height'] / 2 + dy + 0.5))
 
     def at(self, x, y):
         """A point of the window, in its own pixels."""
-        return self.origin['x'] + x, self.origin['y'] + y
+        return int(self.origin['x'] + x + 0.5), int(self.origin['y'] + y + 0.5)
 
     def do(self, action):
         browser = self.browser
@@ -142,25 +223,25 @@ class ThePageShows(Scenarios):
         elif verb == 'type':
             box = f'Text1({slot_of(words[0])})'
             browser.click(*self.centre(box))
-            browser.key('a', 'KeyA', 65, modifiers=2)  # Ctrl+A: the whole text
+            browser.press('a', 'ctrl')  # Ctrl+A: the whole text
             if words[1]:
-                browser.call('Input.insertText', text=words[1])
+                browser.insert(words[1])
             else:
-                browser.key('Delete', 'Delete', 46)
+                browser.press('Delete')
         elif verb == 'click':
             browser.click(*self.centre(f'Label3({slot_of(words[0])})'))
         elif verb == 'alt':
             n = slot_of(words[0]) + 1
-            browser.key(str(n), f'Digit{n}', 48 + n, modifiers=1)
+            browser.press(str(n), 'alt')
         elif verb == 'calc':
             browser.click(*self.centre('CAL'))
         elif verb == 'enter':
             browser.click(*self.centre(f'Text1({slot_of(words[0])})'))
-            browser.key('Enter', 'Enter', 13, text='\r')
+            browser.press('Enter')
         elif verb == 'fill':
             browser.evaluate(f'pralvixPage.fill({json.dumps(words)})')
         elif verb == 'undo':
-            browser.key('z', 'KeyZ', 90, modifiers=2)
+            browser.press('z', 'ctrl')
         elif verb == 'roll':
             browser.click(*self.centre('Label1'))
         elif verb == 'hover':
@@ -175,8 +256,8 @@ class ThePageShows(Scenarios):
                 x, y = self.centre(f'Text1({slot_of(words[1])})')
             else:
                 x, y = self.centre(what)
-            browser.mouse('mouseMoved', x, y + 1)
-            browser.mouse('mouseMoved', x, y)
+            browser.move(x, y + 1)
+            browser.move(x, y)
         else:
             raise ValueError(f'no step "{verb}"')
 
@@ -231,14 +312,14 @@ class ThePageShows(Scenarios):
 
     def open_standard_values(self, box):
         self.browser.click(*self.centre(box))
-        self.browser.key('F2', 'F2', 113)
+        self.browser.press('F2')
         self.assertTrue(self.browser.evaluate("document.getElementById('standard').open"))
 
     def answered(self, text):
         """Types text into the target and waits for the answer to it."""
         before = self.browser.evaluate("document.getElementById('standard').dataset.answered || ''")
-        self.browser.key('a', 'KeyA', 65, modifiers=2)
-        self.browser.call('Input.insertText', text=text)
+        self.browser.press('a', 'ctrl')
+        self.browser.insert(text)
         self.assertTrue(self.browser.wait_for(
             "(document.getElementById('standard').dataset.answered || '') !== "
             f"{json.dumps(before)}"), 'no answer')
@@ -269,18 +350,18 @@ class ThePageShows(Scenarios):
         self.assertEqual([f'{n} 个' for n in range(1, 6)], [cells[0] for _, cells in rows])
         self.assertEqual(4, self.selected(), 'the closest set, of the most values, is current')
 
-        self.browser.key('Tab', 'Tab', 9)  # to the series
+        self.browser.press('Tab')  # to the series
         self.browser.evaluate("document.getElementById('sv-results').focus()")
-        self.browser.key('End', 'End', 35)
-        self.browser.key('ArrowUp', 'ArrowUp', 38)
+        self.browser.press('End')
+        self.browser.press('ArrowUp')
         self.assertEqual(3, self.selected(), 'End then Up: row 4')
-        self.browser.key('Home', 'Home', 36)
+        self.browser.press('Home')
         self.assertEqual(0, self.selected())
 
         # Tab stays inside the dialog, from its last button round to the first field.
         self.browser.evaluate("document.getElementById('sv-close').focus()")
         for _ in range(12):
-            self.browser.key('Tab', 'Tab', 9)
+            self.browser.press('Tab')
             self.assertTrue(self.browser.evaluate(
                 "document.getElementById('standard').contains(document.activeElement)"),
                 'Tab left the dialog')
@@ -290,16 +371,16 @@ class ThePageShows(Scenarios):
         self.browser.evaluate("document.getElementById('sv-target').focus()")
         self.answered('2718')
         self.browser.evaluate("document.getElementById('sv-count').focus()")
-        self.browser.key('Enter', 'Enter', 13, text='\r')
+        self.browser.press('Enter')
         self.assertFalse(self.browser.evaluate("document.getElementById('standard').open"))
         self.assertEqual('|'.join(best), self.values())
         self.assertEqual('Text1(0)', self.focused())
-        self.browser.key('z', 'KeyZ', 90, modifiers=2)
+        self.browser.press('z', 'ctrl')
         self.assertEqual('10|100|2700|3900|150,000', self.values(), 'Ctrl+Z gives the branches back')
 
         # Escape: nothing filled, the focus back in the box F2 was pressed in.
         self.open_standard_values('Text1(1)')
-        self.browser.key('Escape', 'Escape', 27)
+        self.browser.press('Escape')
         self.assertFalse(self.browser.evaluate("document.getElementById('standard').open"))
         self.assertEqual('Text1(1)', self.focused())
         self.assertEqual('10|100|2700|3900|150,000', self.values())
@@ -311,10 +392,7 @@ class ThePageShows(Scenarios):
         self.assertTrue(self.browser.wait_for(
             "document.querySelectorAll('#sv-results [role=option]').length > 1"))
         x, y = self.centre('sv-row-1')
-        self.browser.mouse('mouseMoved', x, y)
-        for count in (1, 2):
-            self.browser.mouse('mousePressed', x, y, buttons=1, button='left', count=count)
-            self.browser.mouse('mouseReleased', x, y, button='left', count=count)
+        self.browser.double_click(x, y)
         self.assertFalse(self.browser.evaluate("document.getElementById('standard').open"))
         self.assertEqual(2, len([v for v in self.values().split('|')[:2] if v]))
 
@@ -323,16 +401,21 @@ class ThePageShows(Scenarios):
         and the focus goes back where it was."""
         self.open_page()
         self.browser.click(*self.centre('Text1(0)'))
-        self.browser.key('a', 'KeyA', 65, modifiers=2)
-        self.browser.call('Input.insertText', text='abc')
-        self.browser.key('Enter', 'Enter', 13, text='\r')
+        self.browser.press('a', 'ctrl')
+        self.browser.insert('abc')
+        self.browser.press('Enter')
         self.assertTrue(self.browser.evaluate("document.getElementById('errorbox').open"))
         self.assertEqual('确定', self.browser.evaluate(
             "document.getElementById('errorok').textContent"))
         self.assertEqual('errorok', self.focused())
         self.assertEqual('错误', self.browser.evaluate(
             "document.getElementById('errortitle').textContent"))
-        self.browser.key('Enter', 'Enter', 13, text='\r')
+        if isinstance(self.browser, FirefoxPage):
+            # Its Enter and Space press no focused button (计算 neither).
+            self.skip_check('Enter on 确定', "WebDriver BiDi's keys in Firefox press no button")
+            self.browser.press('Escape')
+        else:
+            self.browser.press('Enter')
         self.assertFalse(self.browser.evaluate("document.getElementById('errorbox').open"))
         self.assertEqual('Text1(0)', self.focused())
 
@@ -351,11 +434,11 @@ class ThePageShows(Scenarios):
         self.open_page()
         self.check('ready: no violation', [], audit())
         self.browser.click(*self.centre('Text1(0)'))
-        self.browser.key('a', 'KeyA', 65, modifiers=2)
-        self.browser.call('Input.insertText', text='abc')
+        self.browser.press('a', 'ctrl')
+        self.browser.insert('abc')
         self.browser.click(*self.centre('CAL'))
         self.check('with the error box: no violation', [], audit())
-        self.browser.key('Escape', 'Escape', 27)
+        self.browser.press('Escape')
         self.open_standard_values('Text1(1)')
         self.answered('2718')
         self.check('with 选配标准电阻: no violation', [], audit())
@@ -365,9 +448,8 @@ class ThePageShows(Scenarios):
         if not SCREENSHOT:
             self.skipTest('no file named for the picture')
         self.open_page()
-        shot = self.browser.call('Page.captureScreenshot', format='png')
         with open(SCREENSHOT, 'wb') as out:
-            out.write(base64.b64decode(shot['data']))
+            out.write(self.browser.screenshot())
 
 
 if __name__ == '__main__':
