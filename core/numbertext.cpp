@@ -98,19 +98,82 @@ double cNumber(const std::string &c)
 #endif
 }
 
+#if !(defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L)
+namespace {
+
+// printf's scientific notation with the C locale's point, whatever LC_NUMERIC
+// says: "4.7e+03".
+std::string scientific(double value, int decimals)
+{
+    char buffer[64];
+    const int length = std::snprintf(buffer, sizeof buffer, "%.*e", decimals, value);
+    std::string text(buffer, std::size_t(length > 0 ? length : 0));
+    if (const std::size_t point = text.find_first_not_of("-0123456789");
+        point != std::string::npos && text[point] != 'e')
+        text.replace(point, text.find('e') - point - std::size_t(decimals), ".");
+    return text;
+}
+
+} // namespace
+#endif
+
 std::string shortestText(double value)
 {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
     char buffer[64];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, written.ptr);
+#else
+    // As to_chars writes it (a standard library without it for doubles,
+    // such as Debian 12's emscripten): the fewest digits that read back as
+    // the value, fixed or scientific, whichever is shorter (fixed on a tie).
+    if (!std::isfinite(value) || value == 0.0)
+        return value == 0.0 ? (std::signbit(value) ? "-0" : "0") : std::to_string(value);
+    std::string digits;
+    for (int decimals = 0; decimals <= 17; ++decimals) {
+        digits = scientific(value, decimals);
+        if (cNumber(digits) == value)
+            break;
+    }
+    // digits: [-]d[.ddd]e±XX
+    const bool negative = digits.front() == '-';
+    const std::size_t e = digits.find('e');
+    std::string mantissa = digits.substr(negative ? 1 : 0, e - (negative ? 1 : 0));
+    mantissa.erase(std::remove(mantissa.begin(), mantissa.end(), '.'), mantissa.end());
+    const int exponent = std::atoi(digits.c_str() + e + 1);
+    std::string fixed;
+    if (exponent >= int(mantissa.size()) - 1) {
+        // A whole number: to_chars writes its exact digits.
+        char whole[400];
+        const int length = std::snprintf(whole, sizeof whole, "%.0f", std::fabs(value));
+        fixed.assign(whole, std::size_t(length > 0 ? length : 0));
+    } else if (exponent >= 0) {
+        fixed = mantissa;
+        fixed.insert(std::size_t(exponent + 1), ".");
+    } else {
+        fixed = "0." + std::string(std::size_t(-exponent - 1), '0') + mantissa;
+    }
+    std::string science = mantissa.substr(0, 1);
+    if (mantissa.size() > 1)
+        science += "." + mantissa.substr(1);
+    char power[8];
+    std::snprintf(power, sizeof power, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    science += power;
+    const std::string &shorter = science.size() < fixed.size() ? science : fixed;
+    return (negative ? "-" : "") + shorter;
+#endif
 }
 
 double roundedToSignificant(double value, int digits)
 {
     if (value == 0.0 || !std::isfinite(value))
         return value;
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
     char buffer[64];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
                                        std::chars_format::scientific, digits - 1);
     return cNumber(std::string(buffer, written.ptr));
+#else
+    return cNumber(scientific(value, digits - 1));
+#endif
 }

@@ -234,16 +234,16 @@ void ScreenReaderSupport::announceSwitch(int slot)
 {
     const bool connected = m_window.elements().Check1[slot]->isChecked();
     announce(layout::slotName(slot)
-             + (connected ? QStringLiteral(" 已接通") : QStringLiteral(" 已断开")));
+             + QString::fromUtf16(connected ? spoken::kConnected : spoken::kOpened));
 }
 
 // A value box whose branch is open says so when it gets the focus.
 void ScreenReaderSupport::nameValueBox(int slot)
 {
     const Elements &ui = m_window.elements();
-    ui.Text1[slot]->setAccessibleName(ui.Check1[slot]->isChecked()
-                                          ? layout::slotName(slot)
-                                          : layout::slotName(slot) + QStringLiteral("（已断开）"));
+    ui.Text1[slot]->setAccessibleName(ui.Check1[slot]->isChecked() ? layout::slotName(slot)
+                                                                   : layout::slotName(slot)
+                                              + QString::fromUtf16(spoken::kOpenBox));
 }
 
 #include "screenreader.moc"

@@ -7,6 +7,14 @@
 class f_Pralvix;
 class QWidget;
 
+// What a screen reader hears of a branch: after its name, as it switches,
+// and in its value box's name while it is open. The page says the same.
+namespace spoken {
+inline constexpr char16_t kConnected[] = u" 已接通";
+inline constexpr char16_t kOpened[] = u" 已断开";
+inline constexpr char16_t kOpenBox[] = u"（已断开）";
+} // namespace spoken
+
 // What a screen reader needs of the window beyond its widgets, in one layer
 // that the window itself does not know of: the interfaces of its controls,
 // the window as a frame whose element under the pointer is the one on top,

@@ -62,9 +62,21 @@ function state() {
     return JSON.parse(engine.UTF8ToString(call('state')));
 }
 
+// Says words away from the focus, in the region not used last, so that the
+// same words twice are said twice.
+const regions = [byId('said'), byId('said-again')];
+function announce(words) {
+    regions.reverse();
+    regions[1].textContent = '';
+    regions[0].textContent = words;
+}
+
+let shownOn = null; // the branches' switches as last shown
+
 // Every element as the model says.
 function show() {
     const s = state();
+    const { connected, opened, openBox } = win.dataset;
     slots.forEach((i) => {
         const box = boxes[i];
         if (box.value !== s.texts[i])
@@ -84,6 +96,11 @@ function show() {
         const pressed = String(s.on[i]);
         if (branches[i].getAttribute('aria-pressed') !== pressed)
             branches[i].setAttribute('aria-pressed', pressed);
+        const name = `R${i + 1}${s.on[i] ? '' : openBox}`;
+        if (box.getAttribute('aria-label') !== name)
+            box.setAttribute('aria-label', name);
+        if (shownOn && shownOn[i] !== s.on[i])
+            announce(`R${i + 1}${s.on[i] ? connected : opened}`);
         for (const stroke of [1, 2])
             setHidden(byId(`Line${stroke}(${i})`), !s.crosses[i]);
     });
@@ -106,6 +123,7 @@ function show() {
     }
     setHidden(frame, !s.frame);
     win.classList.toggle('rolled', s.rolled);
+    shownOn = s.on;
     return s;
 }
 
@@ -117,7 +135,7 @@ function calculate() {
         errorBox.showModal(); // the focus goes back where it was as it closes
         return;
     }
-    show();
+    announce(show().result); // every result, the same one again too
 }
 
 const numbers = numberConventions(navigator.language);

@@ -13,6 +13,7 @@
 #include "layouttables.h"
 #include "pictures.h"
 #include "pralvixversion.h"
+#include "screenreader.h"
 #include "standardvaluestexts.h"
 #include "twips.h"
 
@@ -318,7 +319,7 @@ QString pageSource(const QString &sourceArchive)
             u"<input id=\"Text1(%1)\" class=\"box\" data-hover=\"box\" data-slot=\"%1\" "
             "aria-label=\"%2\" maxlength=\"%3\" value=\"%4\" autocomplete=\"off\" "
             "spellcheck=\"false\" style=\"%5%6color:%7;\">"_s.arg(i)
-                .arg(slot)
+                .arg(connected ? slot : slot + QString::fromUtf16(spoken::kOpenBox))
                 .arg(box.maxLength)
                 .arg(escaped(QString::fromUtf16(layout::kSlotSpecs[i].text)),
                      place(layout::valueBoxRect(i)), fontCss(box.font), colour(*box.textColour)));
@@ -337,8 +338,8 @@ QString pageSource(const QString &sourceArchive)
     const layout::TextBoxSpec &result = layout::kResultBox;
     elements.emplace_back(
         result.reading,
-        u"<output id=\"Text2\" class=\"result\" hidden style=\"%1%2\"></output>"_s.arg(
-            place(result.twips), fontCss(result.font)));
+        u"<output id=\"Text2\" class=\"result\" aria-live=\"off\" hidden style=\"%1%2\"></output>"_s
+            .arg(place(result.twips), fontCss(result.font)));
     std::ranges::stable_sort(elements, {}, &std::pair<int, QString>::first);
 
     QString shapes;
@@ -353,18 +354,21 @@ QString pageSource(const QString &sourceArchive)
                       .arg(colour(spec.colour));
     }
     const QSize window = layout::windowPixels();
-    QString page = u"<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
-                   "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-                   "<title>%1</title>\n<meta name=\"description\" content=\"%2\">\n"
-                   "<link rel=\"stylesheet\" href=\"page.css\">\n%5"
-                   "<script type=\"module\" src=\"page.js\"></script>\n</head>\n<body>\n"
-                   "<main id=\"f_Pralvix\" aria-label=\"%1\" style=\"width:%3px;height:%4px;\">\n"_s
-                       .arg(escaped(QStringLiteral(PRALVIX_CAPTION)),
-                            escaped(QStringLiteral("并联电阻计算器：选择接入的电阻，输入阻值，"
-                                                   "计算并联后的等效电阻。")))
-                       .arg(window.width())
-                       .arg(window.height())
-                       .arg(fontFaces());
+    QString page
+        = u"<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
+          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+          "<title>%1</title>\n<meta name=\"description\" content=\"%2\">\n"
+          "<link rel=\"stylesheet\" href=\"page.css\">\n%5"
+          "<script type=\"module\" src=\"page.js\"></script>\n</head>\n<body>\n"
+          "<main id=\"f_Pralvix\" aria-label=\"%1\" style=\"width:%3px;height:%4px;\" "
+          "data-connected=\"%6\" data-opened=\"%7\" data-open-box=\"%8\">\n"_s
+              .arg(escaped(QStringLiteral(PRALVIX_CAPTION)),
+                   escaped(QStringLiteral("并联电阻计算器：选择接入的电阻，输入阻值，"
+                                          "计算并联后的等效电阻。")))
+              .arg(window.width())
+              .arg(window.height())
+              .arg(fontFaces(), QString::fromUtf16(spoken::kConnected),
+                   QString::fromUtf16(spoken::kOpened), QString::fromUtf16(spoken::kOpenBox));
     page += drawing() + u"\n"_s;
     page += u"<svg id=\"crosses\" aria-hidden=\"true\" width=\"%1\" height=\"%2\" "
             "stroke=\"%3\" stroke-width=\"%4\" style=\"z-index:%5;\">%6</svg>\n"_s
@@ -378,6 +382,11 @@ QString pageSource(const QString &sourceArchive)
     for (const auto &element : elements)
         page += element.second + u"\n"_s;
     page += u"</main>\n"
+            // What is said away from the focus (a result, a branch switched):
+            // two regions in turn, so that the same words twice are said twice.
+            "<div id=\"said\" class=\"unseen\" aria-live=\"polite\" aria-atomic=\"true\"></div>"
+            "<div id=\"said-again\" class=\"unseen\" aria-live=\"polite\" "
+            "aria-atomic=\"true\"></div>\n"
             "<dialog id=\"errorbox\" aria-labelledby=\"errortitle\" aria-describedby=\"errortext\">"
             "<p id=\"errortitle\"></p><p id=\"errortext\"></p>"
             "<button type=\"button\" id=\"errorok\" autofocus>确定</button></dialog>\n"
