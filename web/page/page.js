@@ -188,7 +188,7 @@ const dialog = byId('standard');
 const field = (name) => byId(`sv-${name}`);
 const rowsBox = field('results');
 const useButton = field('use');
-const search = new Worker(new URL('search.js', import.meta.url), { type: 'module' });
+let search = null; // started with the dialog's first question, not before the window draws
 let asked = 0;
 let pause = 0;
 let opener = null;
@@ -234,11 +234,19 @@ function readFields() {
     clearTimeout(pause);
     if (read.asks) {
         const question = { asked, fields: fields(), numbers };
-        pause = setTimeout(() => search.postMessage(question), kPauseMs);
+        pause = setTimeout(() => searcher().postMessage(question), kPauseMs);
     }
 }
 
-search.addEventListener('message', ({ data }) => {
+function searcher() {
+    if (!search) {
+        search = new Worker(new URL('search.js', import.meta.url), { type: 'module' });
+        search.addEventListener('message', answered);
+    }
+    return search;
+}
+
+function answered({ data }) {
     if (data.asked !== asked)
         return; // the fields have changed since
     answer = data.rows;
@@ -258,7 +266,7 @@ search.addEventListener('message', ({ data }) => {
     setCurrent(answer.length - 1); // the closest set, of the most values
     useButton.disabled = answer.length === 0;
     dialog.dataset.answered = String(asked);
-});
+}
 
 function choose(index) {
     if (index < 0 || index >= answer.length)

@@ -4,10 +4,13 @@
 // engine's whole budget, and typing never waits for it.
 import createEngine from './engine.mjs';
 
-const engine = await createEngine();
+// Listening from the start: a question that comes while the engine loads
+// waits for it instead of being lost.
+const loading = createEngine();
 let numbersSet = '';
 
-self.addEventListener('message', ({ data }) => {
+self.addEventListener('message', async ({ data }) => {
+    const engine = await loading;
     const numbers = JSON.stringify(data.numbers);
     if (numbers !== numbersSet) {
         engine.ccall('pralvix_set_numbers', 'number',
