@@ -3,6 +3,7 @@
 // The window's model for the page, behind a C interface: texts go in and out
 // as UTF-8, and after each event the page reads the whole state as one JSON
 // object and writes what differs into its elements.
+#include "jsontext.h"
 #include "standardsearch.h"
 #include "windowmodel.h"
 
@@ -35,24 +36,6 @@ WindowModel &event()
 {
     g_error.reset();
     return model();
-}
-
-void appendString(std::string &out, const std::string &text)
-{
-    out += '"';
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[7];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
 }
 
 template<typename Each> void appendList(std::string &out, const char *name, Each each)
@@ -170,48 +153,14 @@ EMSCRIPTEN_KEEPALIVE void pralvix_moved_over(const char *name, float left, float
     event().movedOver(name, {left, top, width, height});
 }
 
-// 选配标准电阻: what is wrong with each field and, where answer is set and
-// the fields ask something, the best set for each count; as JSON, valid
-// until the next call. The page asks for the answer off its own thread.
-EMSCRIPTEN_KEEPALIVE const char *pralvix_search(const char *target, int series, const char *stock,
-                                                const char *lowest, const char *highest,
-                                                int maxCount, int answerToo)
+// 选配标准电阻's fields as typed: what is wrong with each, and whether they
+// ask something (the search itself runs in the page's worker, searcher.cpp).
+EMSCRIPTEN_KEEPALIVE const char *pralvix_read_fields(const char *target, int series,
+                                                     const char *stock, const char *lowest,
+                                                     const char *highest, int maxCount)
 {
-    const ReadFields read
-        = readFields({target, series, stock, lowest, highest, maxCount}, g_numbers);
-    std::string &out = g_state;
-    out = "{\"errors\":{\"target\":";
-    appendString(out, read.errors.target);
-    out += ",\"stock\":";
-    appendString(out, read.errors.stock);
-    out += ",\"range\":";
-    appendString(out, read.errors.range);
-    out += "},\"asks\":";
-    out += read.request ? "true" : "false";
-    out += ",\"rows\":[";
-    if (read.request && answerToo != 0) {
-        bool firstRow = true;
-        for (const SetRow &row : answer(*read.request, g_numbers)) {
-            if (!std::exchange(firstRow, false))
-                out += ',';
-            out += "{\"count\":" + std::to_string(row.count) + ",\"texts\":[";
-            bool firstText = true;
-            for (const std::string &text : row.texts) {
-                if (!std::exchange(firstText, false))
-                    out += ',';
-                appendString(out, text);
-            }
-            out += "],\"shown\":";
-            appendString(out, row.shown);
-            out += ",\"deviation\":";
-            appendString(out, row.deviation);
-            out += ",\"range\":";
-            appendString(out, row.range);
-            out += '}';
-        }
-    }
-    out += "]}";
-    return out.c_str();
+    g_state = searchJson(readFields({target, series, stock, lowest, highest, maxCount}, g_numbers));
+    return g_state.c_str();
 }
 
 // Everything the window shows now, as JSON; valid until the next call.

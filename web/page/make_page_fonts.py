@@ -19,6 +19,7 @@ from make_fonts import face  # noqa: E402  (the Qt page's faces come from the sa
 # A face's name in pagetool's list: (collection in FONT_DIR, family)
 SOURCES = {
     'song': ('NotoSerifCJK-Regular.ttc', 'Noto Serif CJK SC'),
+    'song-later': ('NotoSerifCJK-Regular.ttc', 'Noto Serif CJK SC'),
     'song-bold': ('NotoSerifCJK-Bold.ttc', 'Noto Serif CJK SC'),
     'hei': ('NotoSansCJK-Regular.ttc', 'Noto Sans CJK SC'),
     'hei-bold': ('NotoSansCJK-Bold.ttc', 'Noto Sans CJK SC'),

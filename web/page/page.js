@@ -226,8 +226,8 @@ function readFields() {
     rowsBox.replaceChildren();
     setCurrent(-1);
     useButton.disabled = true;
-    const read = JSON.parse(engine.UTF8ToString(engine.ccall('pralvix_search', 'number',
-        ['string', 'number', 'string', 'string', 'string', 'number', 'number'], [...fields(), 0])));
+    const read = JSON.parse(engine.UTF8ToString(engine.ccall('pralvix_read_fields', 'number',
+        ['string', 'number', 'string', 'string', 'string', 'number'], fields())));
     setText(field('target-error'), read.errors.target);
     setText(field('stock-error'), read.errors.stock);
     setText(field('lowest-error'), read.errors.range);

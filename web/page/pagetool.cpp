@@ -156,12 +156,19 @@ QString fontFaces()
 {
     QString css = u"<style>"_s;
     for (const auto &[face, characters] : faceCharacters()) {
-        Q_UNUSED(characters);
+        // The plain Song face comes in two: each says which characters it has.
+        QString range;
+        if (face == "song" || face == "song-later") {
+            QStringList points;
+            for (const char32_t c : characters)
+                points << u"U+%1"_s.arg(uint(c), 0, 16);
+            range = u";unicode-range:"_s + points.join(u',');
+        }
         const bool song = face.starts_with("song");
         css += u"@font-face{font-family:'%1';src:url(fonts/%2.woff2) format('woff2');"
-               "font-weight:%3;font-display:block}"_s.arg(
+               "font-weight:%3;font-display:block%4}"_s.arg(
                    song ? u"Pralvix Song"_s : u"Pralvix Hei"_s, QString::fromStdString(face),
-                   face.ends_with("-bold") ? u"bold"_s : u"normal"_s);
+                   face.ends_with("-bold") ? u"bold"_s : u"normal"_s, range);
     }
     return css + u"</style>\n"_s;
 }
@@ -444,7 +451,13 @@ std::map<std::string, std::u32string> faceCharacters()
     for (char16_t c = 0xFF01; c < 0xFF5F; ++c)
         song += QChar(c); // full-width forms
     song += u"\u3000\u00B5\u03BC\u03A9\u2126\u00A0\u2026千欧兆"_s;
-    texts["song"] += song;
+    // What the window shows as it starts is in one face, the rest of Song in
+    // another, which a browser fetches only once a text needs it.
+    for (const layout::SlotSpec &slot : layout::kSlotSpecs)
+        texts["song"] += QString::fromUtf16(slot.text);
+    for (char16_t c = 0x20; c < 0x7F; ++c)
+        texts["song"] += QChar(c); // what a value box takes first
+    texts["song-later"] += song;
     // What 计算 can show: a value, an open circuit, a short one.
     QString results;
     for (const QStringList &values :
@@ -466,6 +479,10 @@ std::map<std::string, std::u32string> faceCharacters()
         unique.erase(std::unique(unique.begin(), unique.end()), unique.end());
         characters[face] = unique;
     }
+    std::u32string &later = characters["song-later"];
+    std::erase_if(later, [first = characters["song"]](char32_t c) {
+        return std::ranges::binary_search(first, c);
+    });
     return characters;
 }
 

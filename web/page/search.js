@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 // 选配标准电阻's search, off the page's thread: a large stock can take the
 // engine's whole budget, and typing never waits for it.
-import createEngine from './engine.mjs';
+import createEngine from './searcher.mjs';
 
 // Listening from the start: a question that comes while the engine loads
 // waits for it instead of being lost.
@@ -19,7 +19,6 @@ self.addEventListener('message', async ({ data }) => {
         numbersSet = numbers;
     }
     const answer = JSON.parse(engine.UTF8ToString(engine.ccall('pralvix_search', 'number',
-        ['string', 'number', 'string', 'string', 'string', 'number', 'number'],
-        [...data.fields, 1])));
+        ['string', 'number', 'string', 'string', 'string', 'number'], data.fields)));
     self.postMessage({ asked: data.asked, rows: answer.rows });
 });
