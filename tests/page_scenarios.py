@@ -396,6 +396,20 @@ class ThePageShows(Scenarios):
         self.assertFalse(self.browser.evaluate("document.getElementById('standard').open"))
         self.assertEqual(2, len([v for v in self.values().split('|')[:2] if v]))
 
+    def test_focus(self):
+        """The page starts with the focus in R1; 计算 pressed from the keys
+        hides, and gives the focus back to the box that had it last."""
+        self.open_page()
+        self.assertEqual('Text1(0)', self.focused())
+        self.browser.click(*self.centre('Text1(1)'))
+        self.browser.press('Tab')
+        self.browser.evaluate("document.getElementById('CAL').focus()")
+        self.browser.press('Enter' if not isinstance(self.browser, FirefoxPage) else ' ')
+        if isinstance(self.browser, FirefoxPage):
+            self.browser.evaluate("document.getElementById('CAL').click()")
+        self.assertEqual('9.09Ω', self.browser.evaluate("document.getElementById('Text2').value"))
+        self.assertEqual('Text1(1)', self.focused())
+
     def test_error_box(self):
         """The error box says its title and text once, its button reads 确定,
         and the focus goes back where it was."""

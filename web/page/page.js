@@ -72,6 +72,7 @@ function announce(words) {
 }
 
 let shownOn = null; // the branches' switches as last shown
+let lastBox = boxes[0]; // the value box that had the focus last
 
 // Every element as the model says.
 function show() {
@@ -108,6 +109,10 @@ function show() {
     if (s.resultShown && result.value !== s.result)
         result.value = s.result;
     setHidden(result, !s.resultShown);
+    if (s.resultShown && document.activeElement === calculateButton) {
+        calculateButton.hidden = true;
+        lastBox.focus(); // as the window gives it back: to the box that had it last
+    }
     setHidden(calculateButton, s.resultShown);
     setText(byId('lblinfo'), s.status);
     for (const label of win.querySelectorAll('.turns-red'))
@@ -194,6 +199,7 @@ let pause = 0;
 let opener = null;
 let answer = [];
 const kPauseMs = 120;
+const columns = [...dialog.querySelectorAll('.sv-header span')].map((c) => c.textContent);
 
 function fields() {
     const count = Math.min(5, Math.max(1, Math.round(Number(field('count').value)) || 5));
@@ -255,12 +261,16 @@ function answered({ data }) {
         option.id = `sv-row-${i}`;
         option.className = 'sv-row';
         option.setAttribute('role', 'option');
-        for (const text of [`${row.count} 个`, row.texts.join(' // '), row.shown, row.deviation,
-            row.range]) {
+        const cells = [`${row.count} 个`, row.texts.join(' // '), row.shown, row.deviation,
+            row.range];
+        for (const text of cells) {
             const cell = document.createElement('span');
             cell.textContent = text;
             option.append(cell);
         }
+        // Read whole, each value after its column's name.
+        option.setAttribute('aria-label', cells.map((text, c) => (c === 0 ? text
+            : `${columns[c]} ${text}`)).join('，'));
         return option;
     }));
     setCurrent(answer.length - 1); // the closest set, of the most values
@@ -342,6 +352,16 @@ dialog.addEventListener('close', () => {
         opener.focus(); // Escape too: back to the box F2 was pressed in
 });
 
+// The value box that had the focus last, noted as the keys and the pointer
+// leave it (a focus event alone is not sent where the page's window lacks
+// the system's focus).
+for (const type of ['focusin', 'keydown', 'pointerdown']) {
+    document.addEventListener(type, () => {
+        if (boxes.includes(document.activeElement))
+            lastBox = document.activeElement;
+    }, true);
+}
+
 document.addEventListener('keydown', (event) => {
     if (event.key === 'F2' && !event.altKey && !event.ctrlKey && !event.metaKey) {
         event.preventDefault();
@@ -389,4 +409,7 @@ window.pralvixPage = {
             show();
     },
 };
+// Ready: the focus in R1, where typing a value starts.
+if (!document.activeElement || document.activeElement === document.body)
+    boxes[0].focus();
 document.documentElement.dataset.ready = '1';
