@@ -3,7 +3,7 @@
 // The window's model for the page, behind a C interface: texts go in and out
 // as UTF-8, and after each event the page reads the whole state as one JSON
 // object and writes what differs into its elements.
-#include "jsontext.h"
+#include "pageabi.h"
 #include "standardsearch.h"
 #include "windowmodel.h"
 
@@ -60,18 +60,13 @@ void appendNumber(std::string &out, float value)
 
 } // namespace
 
-extern "C" {
-
-// How the visitor's locale writes numbers, from the browser's Intl.
-EMSCRIPTEN_KEEPALIVE void pralvix_set_numbers(const char *decimalPoint, const char *groupSeparator,
-                                              const char *minusSign, const char *plusSign,
-                                              const char *exponential, unsigned zeroDigit,
-                                              int groupLeast, int groupHigher, int groupTop)
+void useNumbers(const NumberConventions &numbers)
 {
-    g_numbers = {decimalPoint,        groupSeparator, minusSign,   plusSign, exponential,
-                 char32_t(zeroDigit), groupLeast,     groupHigher, groupTop};
-    model().setNumbers(g_numbers);
+    g_numbers = numbers;
+    model().setNumbers(numbers);
 }
+
+extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void pralvix_typed(int slot, const char *text)
 {

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 // 选配标准电阻's search for the page's worker, a module of its own: the
 // window's engine need not carry it before the window draws.
-#include "jsontext.h"
+#include "pageabi.h"
 #include "standardsearch.h"
 
 #include <emscripten/emscripten.h>
@@ -41,17 +41,12 @@ std::string rowsJson(const std::vector<SetRow> &rows)
 
 } // namespace
 
-extern "C" {
-
-// How the visitor's locale writes numbers, as the window's engine has it.
-EMSCRIPTEN_KEEPALIVE void pralvix_set_numbers(const char *decimalPoint, const char *groupSeparator,
-                                              const char *minusSign, const char *plusSign,
-                                              const char *exponential, unsigned zeroDigit,
-                                              int groupLeast, int groupHigher, int groupTop)
+void useNumbers(const NumberConventions &numbers)
 {
-    g_numbers = {decimalPoint,        groupSeparator, minusSign,   plusSign, exponential,
-                 char32_t(zeroDigit), groupLeast,     groupHigher, groupTop};
+    g_numbers = numbers;
 }
+
+extern "C" {
 
 // The fields read and answered, as JSON; valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char *pralvix_search(const char *target, int series, const char *stock,

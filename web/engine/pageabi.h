@@ -4,11 +4,32 @@
 
 #include "standardsearch.h"
 
+#include <emscripten/emscripten.h>
+
 #include <cstdio>
 #include <string>
 #include <utility>
 
-// The engine's answers to the page as JSON text.
+// What both of the page's modules (engine.cpp, searcher.cpp) say to it: one
+// source of each includes this. Texts go both ways as UTF-8; answers come
+// back as JSON text.
+
+// Each module's own use of the visitor's number conventions.
+void useNumbers(const NumberConventions &numbers);
+
+extern "C" {
+
+// How the visitor's locale writes numbers, from the browser's Intl.
+EMSCRIPTEN_KEEPALIVE void pralvix_set_numbers(const char *decimalPoint, const char *groupSeparator,
+                                              const char *minusSign, const char *plusSign,
+                                              const char *exponential, unsigned zeroDigit,
+                                              int groupLeast, int groupHigher, int groupTop)
+{
+    useNumbers({decimalPoint, groupSeparator, minusSign, plusSign, exponential, char32_t(zeroDigit),
+                groupLeast, groupHigher, groupTop});
+}
+
+} // extern "C"
 
 // A JSON string of UTF-8 text.
 inline void appendString(std::string &out, const std::string &text)
