@@ -148,10 +148,17 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-wayland qt6-translations-
 # What the test suites drive the program with, on every Debian release.
 TEST_PACKAGES=(xvfb xauth xdotool desktop-file-utils dbus-daemon at-spi2-core python3-pyatspi
     valgrind clang weston xwayland imagemagick qt6ct dpkg-dev appstream lintian
-    orca openbox x11-utils shellcheck git)
+    orca openbox x11-utils shellcheck git
+    emscripten python3-fonttools python3-brotli
+    chromium chromium-driver firefox-esr python3-selenium python3-websocket)
 
 ensure_test_packages() {
     ensure_packages "${TEST_PACKAGES[@]}"
+    # The page's engine runs in node in its test, and npm brings axe-core:
+    # Debian's, unless a node of another origin (which carries its own npm,
+    # and which Debian's npm would remove) is already there.
+    command -v node >/dev/null || ensure_packages nodejs
+    command -v npm >/dev/null || ensure_packages npm
     # The sanitizer runtime that goes with the release's clang (14 on Debian 12,
     # 19 on Debian 13): its package name carries the version.
     local clang_major
@@ -189,4 +196,19 @@ preset_build() {
 # preset_test PRESET: runs a preset's tests.
 preset_test() {
     (cd "$ROOT" && ctest --preset "$1" --parallel "$(build_jobs)")
+}
+
+# install_page_test_tools DIR: what the page's tests take from npm (axe-core),
+# at the versions tests/npm/package-lock.json pins, into DIR/node_modules.
+install_page_test_tools() {
+    local dir=$1
+    mkdir -p "$dir"
+    cp "$ROOT/tests/npm/package.json" "$ROOT/tests/npm/package-lock.json" "$dir/"
+    (
+        cd "$dir" || exit
+        # What the host trusts, where this runs in a system of scripts/releases.
+        local ca=/etc/ssl/certs/host-ca-certificates.crt
+        [ ! -f "$ca" ] || export NPM_CONFIG_CAFILE=$ca
+        npm ci --no-audit --no-fund --loglevel=error
+    )
 }

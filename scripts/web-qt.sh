@@ -145,17 +145,3 @@ build_web_site() {
         && cmake --build --preset web --parallel "$(build_jobs)")
 }
 
-# install_page_test_tools: what the page's tests take from npm (axe-core),
-# at the versions tests/npm/package-lock.json pins, into build-web/npm.
-install_page_test_tools() {
-    local dir="$ROOT/build-web/npm"
-    mkdir -p "$dir"
-    cp "$ROOT/tests/npm/package.json" "$ROOT/tests/npm/package-lock.json" "$dir/"
-    (
-        cd "$dir" || exit
-        # What the host trusts, where this runs in a system of scripts/releases.
-        local ca=/etc/ssl/certs/host-ca-certificates.crt
-        [ ! -f "$ca" ] || export NPM_CONFIG_CAFILE=$ca
-        npm ci --no-audit --no-fund --loglevel=error
-    )
-}

@@ -24,7 +24,7 @@ from selenium.common.exceptions import InvalidSessionIdException, WebDriverExcep
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.remote.websocket_connection import WebSocketConnection
+import websocket  # Debian's python3-websocket, which Selenium itself uses
 
 from devtools import PROBE, Chromium, Driven, ProtocolError
 from processes import end
@@ -95,16 +95,34 @@ class InChromium(Chromium):
                   deviceScaleFactor=1, mobile=False)
 
 
-def _bidi(method, **params):
-    """One WebDriver BiDi command, in the form Selenium's BiDi connection takes."""
-    result = yield {'method': method, 'params': params}
-    return result
+class _BiDi:
+    """A WebDriver BiDi connection: each command waits for its own answer;
+    events (none are asked for) are passed over. Selenium's own connection
+    came only in its 4.11 (Debian 12 has 4.8)."""
+
+    def __init__(self, url):
+        # Firefox turns away a connection that names an origin.
+        self.socket = websocket.create_connection(url, timeout=120, suppress_origin=True)
+        self.last = 0
+
+    def execute(self, method, params):
+        self.last += 1
+        self.socket.send(json.dumps({'id': self.last, 'method': method, 'params': params}))
+        while True:
+            message = json.loads(self.socket.recv())
+            if message.get('id') == self.last:
+                if message.get('type') == 'error' or 'error' in message:
+                    raise ProtocolError(f"{method}: {message.get('error')}: "
+                                        f"{message.get('message', '')}")
+                return message.get('result')
+
+    def close(self):
+        self.socket.close()
 
 
 class InFirefox(Driven):
     """A Firefox (ESR) and its one tab, through WebDriver BiDi, which Firefox
-    itself serves (Debian has no geckodriver), over Selenium's BiDi
-    connection."""
+    itself serves (Debian has no geckodriver)."""
 
     name = 'Firefox'
     probed = False
@@ -118,7 +136,7 @@ class InFirefox(Driven):
             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, env=env)
         self.connection = None
         try:
-            self.connection = WebSocketConnection(self._listening() + '/session')
+            self.connection = _BiDi(self._listening() + '/session')
             self.call('session.new', capabilities={})
             self.context = self.call('browsingContext.getTree')['contexts'][0]['context']
             if headless:
@@ -143,10 +161,7 @@ class InFirefox(Driven):
         raise RuntimeError('Firefox named no WebDriver BiDi address')
 
     def call(self, method, **params):
-        try:
-            return self.connection.execute(_bidi(method, **params)) or {}
-        except Exception as error:  # Selenium's connection raises the bare error
-            raise ProtocolError(f'{method}: {error}') from None
+        return self.connection.execute(method, params) or {}
 
     def open(self, url):
         if not self.probed:

@@ -9,6 +9,8 @@ import { pathToFileURL } from 'node:url';
 
 const [enginePath, scenarioPath, placesPath] = process.argv.slice(2);
 const { default: createEngine } = await import(pathToFileURL(enginePath).href);
+// The engine is built for the page alone: node hands it its WebAssembly.
+const wasmBinary = readFileSync(enginePath.replace(/\.mjs$/, '.wasm'));
 
 // Where the window puts its elements, in pixels (places.txt): the page hands
 // the model the same bounds, in twips.
@@ -52,7 +54,7 @@ const sorted = (text) => text.split(' ').filter(Boolean).sort().join(' ');
 
 async function run(scenario) {
     // A fresh engine for each scenario, as a fresh page.
-    const engine = await createEngine();
+    const engine = await createEngine({ wasmBinary });
     const call = (name, ...args) =>
         engine.ccall(`pralvix_${name}`, 'number',
             args.map((a) => (typeof a === 'string' ? 'string' : 'number')), args);
