@@ -28,6 +28,12 @@ AUDIT = """axe.run(document, { resultTypes: ['violations'] }).then(result => JSO
     result.violations.map(v => `${v.id} (${v.impact}): ${v.nodes.map(n => n.target.join(' '))
         .join(', ')}`)))"""
 server = None
+# True once the page's service worker has kept it (false after 20 s).
+KEPT = """Promise.race([(async () => {
+    const registration = await navigator.serviceWorker.ready;
+    while (registration.active.state !== 'activated')
+        await new Promise(done => setTimeout(done, 50));
+    return true; })(), new Promise(done => setTimeout(() => done(false), 20000))])"""
 
 # What the page cannot be asked, with the reason.
 NOT_ON_THE_PAGE = {
@@ -193,8 +199,8 @@ class ThePageShows(Scenarios):
     def tearDownClass(cls):
         cls.browser.close()
 
-    def open_page(self):
-        self.browser.open(server.url + 'index.html')
+    def open_page(self, url=None):
+        self.browser.open((url or server.url) + 'index.html')
         self.assertTrue(self.browser.wait_for(
             "document.documentElement.dataset.ready === '1' && document.readyState === 'complete'"),
             'the page did not get ready')
@@ -456,6 +462,34 @@ class ThePageShows(Scenarios):
         self.open_standard_values('Text1(1)')
         self.answered('2718')
         self.check('with 选配标准电阻: no violation', [], audit())
+
+    def test_kept_offline(self):
+        """Installable, and after one visit it starts and computes with its
+        server gone, from what its service worker kept."""
+        kept = Server(SITE)
+        try:
+            self.open_page(kept.url)
+            if isinstance(self.browser, ChromiumPage):
+                errors = self.browser.call('Page.getInstallabilityErrors')['installabilityErrors']
+                self.check('Chromium finds nothing missing to install it', [],
+                           [e['errorId'] for e in errors])
+            self.check('the service worker has kept the page', True,
+                       self.browser.evaluate(KEPT, await_promise=True))
+            kept.close()
+            if isinstance(self.browser, ChromiumPage):
+                # Not from the browser's own cache.
+                self.browser.call('Network.enable')
+                self.browser.call('Network.setCacheDisabled', cacheDisabled=True)
+            self.open_page(kept.url)
+            self.browser.press('Enter')
+            self.check('with the server gone, it starts from what it kept and computes',
+                       (True, '9.09Ω'),
+                       (self.browser.evaluate('navigator.serviceWorker.controller !== null'),
+                        self.browser.evaluate("document.getElementById('Text2').value")))
+        finally:
+            kept.close()
+            if isinstance(self.browser, ChromiumPage):
+                self.browser.call('Network.setCacheDisabled', cacheDisabled=False)
 
     def test_picture(self):
         """The page as it starts, for a person to look at (and kept)."""

@@ -3,13 +3,13 @@
 # SPDX-FileCopyrightText: 2026 Pralvix Studio
 """Finishes a page folder once every other file is in it: writes into its
 service worker (where it has one) the list of files to keep and a build name made from their
-contents, and into its index.html the size of the program's .wasm (for the
-progress shown while it loads; a server may compress it, so the size on the
-wire says nothing). Last, beside each file that compression makes smaller,
+contents, and, where PROGRAM is named, into its index.html the size of the
+program's .wasm (for the progress shown while it loads; a server may
+compress it, so the size on the wire says nothing). Last, beside each file that compression makes smaller,
 a gzip and a brotli copy (NAME.gz, NAME.br) for a server that sends those
 as they are; the service worker does not keep them.
 
-usage: finish_page.py DIR PROGRAM
+usage: finish_page.py DIR [PROGRAM]
 """
 import gzip
 import hashlib
@@ -20,16 +20,10 @@ import urllib.parse
 
 
 def main():
-    folder, program = sys.argv[1:3]
+    folder = sys.argv[1]
     worker = os.path.join(folder, 'sw.js')
-    index = os.path.join(folder, 'index.html')
-    with open(index, encoding='utf-8') as f:
-        text = f.read()
-    size = os.path.getsize(os.path.join(folder, program + '.wasm'))
-    if '%WASM_BYTES%' not in text:
-        sys.exit(f'{index}: %WASM_BYTES% is missing')
-    with open(index, 'w', encoding='utf-8') as f:
-        f.write(text.replace('%WASM_BYTES%', str(size)))
+    if len(sys.argv) > 2:
+        mark_program_size(folder, sys.argv[2])
 
     files = sorted(urllib.parse.quote(os.path.relpath(os.path.join(root, name), folder).replace(os.sep, '/'))
                    for root, _, names in os.walk(folder) for name in names
@@ -38,18 +32,32 @@ def main():
     for name in files:
         with open(os.path.join(folder, urllib.parse.unquote(name)), 'rb') as f:
             build.update(name.encode() + b'\0' + hashlib.sha256(f.read()).digest())
+    # Not the source archive, four times the page's size: fetched when asked
+    # for, not on every first visit.
+    kept = [name for name in files if not name.endswith('-source.tar.gz')]
     if os.path.exists(worker):  # a page that is kept offline
         # The page's own address ('./') is how a visitor asks for index.html.
         with open(worker, encoding='utf-8') as f:
             text = f.read()
         for mark, value in (("'@BUILD@'", json.dumps(build.hexdigest()[:16])),
-                            ("'@FILES@'", json.dumps(['./', *files]))):
+                            ("'@FILES@'", json.dumps(['./', *kept]))):
             if mark not in text:
                 sys.exit(f'{worker}: {mark} is missing')
             text = text.replace(mark, value)
         with open(worker, 'w', encoding='utf-8') as f:
             f.write(text)
     compress_copies(folder, [urllib.parse.unquote(name) for name in files] + ['sw.js'])
+
+
+def mark_program_size(folder, program):
+    index = os.path.join(folder, 'index.html')
+    with open(index, encoding='utf-8') as f:
+        text = f.read()
+    size = os.path.getsize(os.path.join(folder, program + '.wasm'))
+    if '%WASM_BYTES%' not in text:
+        sys.exit(f'{index}: %WASM_BYTES% is missing')
+    with open(index, 'w', encoding='utf-8') as f:
+        f.write(text.replace('%WASM_BYTES%', str(size)))
 
 
 def compress_copies(folder, names):

@@ -67,8 +67,12 @@ function state() {
 const regions = [byId('said'), byId('said-again')];
 function announce(words) {
     regions.reverse();
-    regions[1].textContent = '';
-    regions[0].textContent = words;
+    regions[1].replaceChildren();
+    // A paragraph of its own, not bare text: Orca 43 takes bare text that
+    // follows Alt+digit for a browser tab switching, and says nothing.
+    const said = document.createElement('p');
+    said.textContent = words;
+    regions[0].replaceChildren(said);
 }
 
 let shownOn = null; // the branches' switches as last shown
@@ -413,3 +417,6 @@ window.pralvixPage = {
 if (!document.activeElement || document.activeElement === document.body)
     boxes[0].focus();
 document.documentElement.dataset.ready = '1';
+// Kept after this visit, for use offline and as an installed app.
+if ('serviceWorker' in navigator && window.isSecureContext)
+    navigator.serviceWorker.register('sw.js').catch(() => {});

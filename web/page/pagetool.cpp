@@ -345,7 +345,9 @@ QString pageSource(const QString &sourceArchive)
     const layout::TextBoxSpec &result = layout::kResultBox;
     elements.emplace_back(
         result.reading,
-        u"<output id=\"Text2\" class=\"result\" aria-live=\"off\" hidden style=\"%1%2\"></output>"_s
+        // Not a status of its own (an output is one): a reader would hear
+        // the result from it and take the words said next for a repeat.
+        u"<output id=\"Text2\" class=\"result\" role=\"none\" hidden style=\"%1%2\"></output>"_s
             .arg(place(result.twips), fontCss(result.font)));
     std::ranges::stable_sort(elements, {}, &std::pair<int, QString>::first);
 
@@ -366,6 +368,11 @@ QString pageSource(const QString &sourceArchive)
           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
           "<title>%1</title>\n<meta name=\"description\" content=\"%2\">\n"
           "<link rel=\"stylesheet\" href=\"page.css\">\n%5"
+          // Installable, and kept for use offline by its service worker.
+          "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
+          "<link rel=\"icon\" href=\"pralvix.png\">\n"
+          "<link rel=\"apple-touch-icon\" href=\"pralvix-192.png\">\n"
+          "<meta name=\"theme-color\" content=\"#c0c0c0\">\n"
           "<script type=\"module\" src=\"page.js\"></script>\n</head>\n<body>\n"
           "<main id=\"f_Pralvix\" aria-label=\"%1\" style=\"width:%3px;height:%4px;\" "
           "data-connected=\"%6\" data-opened=\"%7\" data-open-box=\"%8\">\n"_s
