@@ -98,16 +98,19 @@ class PageOrca(Scenarios):
             self.speech.after(lambda: self.browser.evaluate("setTimeout(() => location.reload())"),
                               entry("R1"), timeout=20)
             self.speech.settle()
-        # On a busy machine the page can put its focus in R1 before Orca has
-        # taken in the new page: the focus is given to R1 again until Orca
-        # says it (at most three times).
+        # Where the page puts its focus in R1 as Orca takes in the new page
+        # (Orca 48 in Chromium, the page loaded fast), Orca takes R1 for
+        # where it already was and says nothing, staying in browse mode. Its
+        # user, hearing nothing, goes forth and back with Tab; so does the
+        # test (at most three times).
         for _ in range(3):
             if self.focus() == "Text1(0)" and said(self.speech.utterances()[loaded_at:],
                                                    entry("R1")):
                 break
-            self.speech.after(lambda: self.browser.evaluate(
-                "(box => (box.blur(), box.focus()))(document.getElementById('Text1(0)'))"),
-                entry("R1"))
+            self.speech.after(key("Tab"), r"R2")
+            self.speech.settle()
+            loaded_at = len(self.speech.utterances())
+            self.speech.after(key("shift+Tab"), entry("R1"))
             self.speech.settle()
         self.started_at = len(self.speech.utterances())
         if self.focus() != "Text1(0)":

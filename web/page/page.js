@@ -270,6 +270,9 @@ function answered({ data }) {
         for (const text of cells) {
             const cell = document.createElement('span');
             cell.textContent = text;
+            // Read through the row's name alone: Orca 48 in Chromium says a
+            // row's first cell, not its name, where the cells are read too.
+            cell.setAttribute('aria-hidden', 'true');
             option.append(cell);
         }
         // Read whole, each value after its column's name.
