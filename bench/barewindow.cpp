@@ -4,7 +4,6 @@
 // its texts in its two faces, regular and bold as its design has them (each
 // weight is a font file of its own), and nothing else.
 #include "layouttables.h"
-#include "platform.h"
 #include "pralvixversion.h"
 
 #include <QApplication>
@@ -14,7 +13,6 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    platform::prepare(layout::windowPixels()); // as for the program
     QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
     window.setWindowTitle(QStringLiteral(PRALVIX_CAPTION));
     window.setFixedSize(layout::windowPixels());

@@ -145,11 +145,14 @@ give_back_on_exit() {
 # shellcheck disable=SC2034 # for the scripts that source this
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-wayland qt6-translations-l10n fonts-noto-cjk)
 
+# What the web page is made with: its engine's compiler, and what cuts its faces.
+PAGE_PACKAGES=(emscripten python3-fonttools python3-brotli)
+
 # What the test suites drive the program with, on every Debian release.
 TEST_PACKAGES=(xvfb xauth xdotool desktop-file-utils dbus-daemon at-spi2-core python3-pyatspi
     valgrind clang weston xwayland imagemagick qt6ct dpkg-dev appstream lintian
     orca openbox x11-utils shellcheck git
-    emscripten python3-fonttools python3-brotli
+    "${PAGE_PACKAGES[@]}"
     chromium chromium-driver firefox-esr python3-selenium python3-websocket)
 
 ensure_test_packages() {

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Pralvix Studio
-# What the Qt builds for other platforms (Windows, the web) share: Debian
+# What the Qt build for another platform (Windows) needs: Debian
 # 13's own qtbase 6.8 source (a long-term release), built once per platform
 # and cached outside the source tree. A cross build of Qt needs a host Qt of
 # the same version, so all of it happens inside a Debian 13 system
@@ -34,7 +34,6 @@ cross_qt_prefix() {
 # another architecture, or whose checksum differs, is never unpacked.
 PREBUILT_QT_SHA256=(
     "qt-6.8.2-mingw-ad2013e9b5de amd64 395b75f5fa76c0a3ab7b3cded52b2fe78c37171bd1a9ad0b1d47e14dc7547a39"
-    "qt-6.8.2-wasm-ba5920c3f2a5 amd64 eea9586d34f112a25ab7e8aad085a3d1154d2ed7ff991e7a2b0709dfa57d59ed"
 )
 
 # Where such archives are looked for: PRALVIX_PREBUILT_QT, the shared folder

@@ -31,64 +31,6 @@ def flags(headless=True):
             '--disable-default-apps', '--disable-extensions', '--mute-audio']
 
 
-# Looks into a page of the program: Qt puts its windows into a shadow root of the
-# screen element, one canvas each.
-PROBE = r"""
-window.pralvixProbe = {
-    windows() {
-        const host = document.querySelector('#screen #qt-shadow-container');
-        if (!host || !host.shadowRoot)
-            return [];
-        return [...host.shadowRoot.querySelectorAll('.qt-window')]
-            .filter(w => w.style.display !== 'none');
-    },
-    canvasOf(w) { return w.querySelector('canvas.qt-window-content'); },
-    // The program's window's canvas: the largest shown (an error box is
-    // smaller; a hidden window has none).
-    mainCanvas() {
-        const area = canvas => canvas.width * canvas.height;
-        return this.windows().map(w => this.canvasOf(w)).filter(canvas => canvas && area(canvas) > 0)
-            .reduce((largest, canvas) => (!largest || area(canvas) > area(largest) ? canvas : largest),
-                    undefined);
-    },
-    // The program's window once it has drawn: where it lies in the page (CSS
-    // pixels), and its canvas's pixels per CSS pixel.
-    main() {
-        const canvas = this.mainCanvas();
-        if (!canvas)
-            return null;
-        const centre = canvas.getContext('2d')
-            .getImageData(canvas.width >> 1, canvas.height >> 1, 1, 1).data;
-        if (centre[3] === 0)
-            return null; // not drawn yet
-        const box = canvas.getBoundingClientRect();
-        return { x: box.left, y: box.top, width: box.width, height: box.height,
-                 ratio: canvas.width / box.width, dpr: window.devicePixelRatio };
-    },
-    // Pixels of the main window's canvas, as base64 RGB.
-    pixels(x, y, w, h) {
-        const data = this.mainCanvas().getContext('2d').getImageData(x, y, w, h).data;
-        let out = '';
-        for (let i = 0; i < data.length; i += 4)
-            out += String.fromCharCode(data[i], data[i + 1], data[i + 2]);
-        return btoa(out);
-    },
-    titles() {
-        return this.windows().map(w => (w.querySelector('.window-name') || {}).textContent || '');
-    },
-    shown(id) { const e = document.getElementById(id); return !!e && !e.hidden; },
-    // The page's mirror element for a control, by the name a screen reader
-    // gives it (and its role: a branch's check box and its value box are
-    // both R1).
-    mirrored(name, role) {
-        return [...document.querySelectorAll('#mirror *')].find(
-            e => (e.getAttribute('aria-label') ?? e.textContent) === name
-                 && (!role || e.dataset.role === role));
-    },
-};
-"""
-
-
 class Server:
     """Serves a folder on 127.0.0.1, as any static web server would, and
     counts the files it sent whole (fetched: each path, without its query;
@@ -238,35 +180,3 @@ class Chromium(Driven):
             self.driver.quit()
         if self.own_profile:
             shutil.rmtree(self.profile, ignore_errors=True)
-
-
-# Writes a text into a mirrored box as a screen reader does (its value, then
-# an input event): the box's value then, and how long the page took, in
-# milliseconds (what the program does with a typed key runs within it).
-WRITE = """((box, text) => { const begun = performance.now();
-    box.value = text;
-    box.dispatchEvent(new Event('input'));
-    return [box.value, performance.now() - begun]; })"""
-
-
-def write_mirrored(browser, name, text):
-    """Writes text into the mirrored box of that name: [value, milliseconds]."""
-    return browser.evaluate(f"({WRITE})(pralvixProbe.mirrored({name!r}, 'textbox'), {text!r})")
-
-
-def open_standard_values(browser):
-    """选配标准电阻 opened by F2 in R1, as a screen reader user opens it in
-    the page: whether the page shows it as a dialog, the window behind made
-    inert (a moment after the focus has gone into it)."""
-    browser.evaluate("pralvixProbe.mirrored('R1', 'textbox').focus()")
-    browser.key('F2', 'F2', 113)
-    return bool(browser.wait_for("document.querySelector('#mirror [role=dialog] > [data-role=title]')"
-                                 "?.textContent === '选配标准电阻'"
-                                 " && document.querySelector('#mirror [role=group]').inert", 10))
-
-
-def choose_series(browser, series):
-    """A series chosen in the dialog's combo box, as a screen reader does."""
-    browser.evaluate(f"""(box => {{
-        box.selectedIndex = [...box.options].findIndex(o => o.textContent === {series!r});
-        box.dispatchEvent(new Event('change')); }})(pralvixProbe.mirrored('标准系列(S)：', 'combobox'))""")

@@ -558,7 +558,7 @@ void TestAccessible::windowIsAFrameWhosePointHitsTheTopElement()
 }
 
 // A reader walking the window's tree meets it as a sighted user reads it, as
-// Tab and the page's mirror go: the title strip's buttons, each branch with
+// Tab and the web page go: the title strip's buttons, each branch with
 // its box, the formula, the result and 计算, the status line, the footer,
 // 关闭. Nothing a user cannot see or reach is there, and nothing they can is
 // left out (it would be read nowhere).

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #include "f_pralvix.h"
-#include "layouttables.h"
 #include "platform.h"
 #include "pralvixversion.h"
 #include "qttexts.h"
@@ -23,13 +22,11 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(PRALVIX_APP_ID));
     platform::useChineseQtTexts(app);
 
-    platform::prepare(layout::windowPixels()); // before the window is made
     ScreenReaderSupport::installFactory(); // before any element has an interface
     f_Pralvix window;
     new ScreenReaderSupport(window);
-    platform::attach(&window);
-    // Not show(): where the platform shows a top-level window full screen by
-    // default (Qt for WebAssembly), the window would lose its designed size.
+    // Not show(): where a platform shows a top-level window full screen by
+    // default, the window would lose its designed size.
     window.showNormal();
     return QApplication::exec();
 }

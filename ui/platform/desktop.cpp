@@ -2,24 +2,13 @@
 // SPDX-FileCopyrightText: 2026 Pralvix Studio
 #include "platform.h"
 
-#include <QSize>
 #include <QWidget>
 
-// On the desktop the window system does all of this itself.
 namespace platform {
-
-void prepare(const QSize &) { }
-
-void attach(QWidget *) { }
 
 void minimise(QWidget *window)
 {
     window->showMinimized();
-}
-
-bool showsWindowIcon()
-{
-    return true;
 }
 
 } // namespace platform

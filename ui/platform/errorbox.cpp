@@ -37,26 +37,13 @@ void reserveRoomForOwnDecoration(QMessageBox &box, const QString &title)
 
 void showErrorBox(QWidget *parent, const QString &title, const QString &text)
 {
-    const auto prepare = [&title, &text](QMessageBox &box) {
-        // The message is the box's description, which Orca 48 says after the
-        // title; its label is marked as labelling the box, so Orca 43, which
-        // says the description and every unrelated label, says it once as well.
-        box.setAccessibleDescription(text);
-        if (auto *message = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
-            message->setBuddy(&box);
-        reserveRoomForOwnDecoration(box, title);
-    };
-#ifdef Q_OS_WASM
-    // A page cannot wait inside a call (Qt for WebAssembly without asyncify
-    // returns from exec() at once): the box blocks its window and goes when
-    // it is closed.
-    auto *box = new QMessageBox(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    prepare(*box);
-    box->open();
-#else
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
-    prepare(box);
+    // The message is the box's description, which Orca 48 says after the
+    // title; its label is marked as labelling the box, so Orca 43, which
+    // says the description and every unrelated label, says it once as well.
+    box.setAccessibleDescription(text);
+    if (auto *message = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        message->setBuddy(&box);
+    reserveRoomForOwnDecoration(box, title);
     box.exec();
-#endif
 }

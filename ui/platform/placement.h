@@ -12,7 +12,6 @@ class QWidget;
 // title strip, by which a frameless window is moved, stays within reach.
 QPoint startPosition(const QRect &available, const QSize &window);
 
-// Puts the window there on its screen: at the start, and in a page each time
-// the page changes size. Where the window system places windows (Wayland),
-// it does.
+// Puts the window there on its screen at the start. Where the window system
+// places windows (Wayland), it does.
 void placeAtStart(QWidget *window);

@@ -7,9 +7,6 @@
 #include "layouttables.h"
 #include "readingorder.h"
 #include "valueboxaccessible.h"
-#ifdef Q_OS_WASM
-#include "webmirror.h"
-#endif
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -210,11 +207,6 @@ ScreenReaderSupport::ScreenReaderSupport(f_Pralvix &window)
     // Every result is said, the same one again too: a user who presses
     // Enter twice wants to hear it twice.
     connect(&window, &f_Pralvix::computed, this, &ScreenReaderSupport::announce);
-#ifdef Q_OS_WASM
-    // A browser's screen reader reads the page, not Qt: the page gets a
-    // mirror of the controls, which this layer alone knows how to make.
-    new WebMirror(*this);
-#endif
 }
 
 void ScreenReaderSupport::announce(const QString &message)

@@ -154,8 +154,7 @@ void f_Pralvix::Form_Load()
 {
     m_ui.Label12->setText(windowTitle());
     const QCursor hand = m_ui.Label3[0]->cursor();
-    if (platform::showsWindowIcon())
-        setWindowIcon(pictures::handIcon()); // the picture of Label3(0)'s pointer
+    setWindowIcon(pictures::handIcon()); // the picture of Label3(0)'s pointer
     setHandPointer(hand);
     for (int i = 0; i < kSlotCount; ++i) {
         m_ui.Line1[i]->setLine(layout::crossStroke1(i));

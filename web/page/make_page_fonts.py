@@ -12,9 +12,7 @@ import os
 import sys
 
 from fontTools import subset
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from make_fonts import face  # noqa: E402  (the Qt page's faces come from the same files)
+from fontTools.ttLib import TTCollection
 
 # A face's name in pagetool's list: (collection in FONT_DIR, family)
 SOURCES = {
@@ -24,6 +22,15 @@ SOURCES = {
     'hei': ('NotoSansCJK-Regular.ttc', 'Noto Sans CJK SC'),
     'hei-bold': ('NotoSansCJK-Bold.ttc', 'Noto Sans CJK SC'),
 }
+
+
+def face(collection_path, family):
+    """The face of that family in a font collection (.ttc)."""
+    collection = TTCollection(collection_path, lazy=True)
+    for font in collection.fonts:
+        if font['name'].getDebugName(1) == family:
+            return font
+    sys.exit(f'{collection_path}: no face of the family {family}')
 
 
 def main():
