@@ -33,7 +33,7 @@ ORCA_43_DROPS = {
                  "switching and says nothing",
     'modal': "Orca 43 loses a focus that moves from a box into a modal dialog: "
              "showModal() takes the box out of the tree, and Orca then says nothing "
-             "of the dialog (Chromium) or only its focused field or button (Firefox)",
+             "of the dialog, or (Firefox) at most its focused field or button",
 }
 
 
@@ -176,7 +176,7 @@ class PageOrca(Scenarios):
 
     def test_standard_values(self):
         heard = self.step(key("F2"), r"选配标准电阻", r"目标阻值")
-        self.check("F2: its target field is said", True, said(heard, r"目标阻值"))
+        self.check_heard("F2: its target field is said", True, said(heard, r"目标阻值"), 'modal')
         self.check_heard("and the dialog's title", True, said(heard, r"选配标准电阻"), 'modal')
         self.step(lambda: xdotool("type", "2718"), r"8")
         self.browser.wait_for("document.querySelectorAll('#sv-results [role=option]').length")
