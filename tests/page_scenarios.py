@@ -107,6 +107,10 @@ class ChromiumPage(Chromium):
     def insert(self, text):
         self.call('Input.insertText', text=text)
 
+    def double_tap(self, x, y):
+        for _ in range(2):
+            self.tap(x, y)
+
     def screenshot(self):
         return base64.b64decode(self.call('Page.captureScreenshot', format='png')['data'])
 
@@ -139,6 +143,13 @@ class FirefoxPage(InFirefox):
 
     def insert(self, text):
         self.type_text(text)
+
+    def double_tap(self, x, y):
+        tap = [{'type': 'pointerMove', 'x': round(x), 'y': round(y)},
+               {'type': 'pointerDown', 'button': 0}, {'type': 'pointerUp', 'button': 0}]
+        self.call('input.performActions', context=self.context, actions=[{
+            'type': 'pointer', 'id': 'finger', 'parameters': {'pointerType': 'touch'},
+            'actions': tap + tap}])
 
     def screenshot(self):
         shot = self.call('browsingContext.captureScreenshot', context=self.context)
@@ -401,6 +412,16 @@ class ThePageShows(Scenarios):
         self.browser.double_click(x, y)
         self.assertFalse(self.browser.evaluate("document.getElementById('standard').open"))
         self.assertEqual(2, len([v for v in self.values().split('|')[:2] if v]))
+
+        # A double tap on a row fills it too, once.
+        self.browser.press('z', 'ctrl')
+        self.open_standard_values('Text1(0)')
+        self.assertLess(2, len(self.answered('2718')))
+        x, y = self.centre('sv-row-2')
+        self.browser.double_tap(x, y)
+        self.check('a double tap on the set of three fills it', (False, 3),
+                   (self.browser.evaluate("document.getElementById('standard').open"),
+                    len([v for v in self.values().split('|')[:3] if v])))
 
     def test_focus(self):
         """The page starts with the focus in R1; 计算 pressed from the keys

@@ -286,7 +286,8 @@ function answered({ data }) {
 }
 
 function choose(index) {
-    if (index < 0 || index >= answer.length)
+    // Closed already: a double click that follows a double tap fills nothing more.
+    if (!dialog.open || index < 0 || index >= answer.length)
         return;
     window.pralvixPage.fill(answer[index].texts);
     dialog.close();
@@ -349,6 +350,21 @@ rowsBox.addEventListener('dblclick', (event) => {
     const row = event.target.closest('[role=option]');
     if (row)
         choose([...rowsBox.children].indexOf(row));
+});
+// A double tap fills a row as a double click does: not every phone's
+// browser turns two taps into a double click.
+let lastTap = null;
+rowsBox.addEventListener('pointerup', (event) => {
+    const row = event.pointerType === 'touch' && event.target.closest('[role=option]');
+    if (!row)
+        return;
+    const index = [...rowsBox.children].indexOf(row);
+    if (lastTap && lastTap.index === index && event.timeStamp - lastTap.at < 500) {
+        lastTap = null;
+        choose(index);
+    } else {
+        lastTap = { index, at: event.timeStamp };
+    }
 });
 useButton.addEventListener('click', () => choose(current()));
 field('close').addEventListener('click', () => dialog.close());
