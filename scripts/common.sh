@@ -201,8 +201,12 @@ preset_test() {
     (cd "$ROOT" && ctest --preset "$1" --parallel "$(build_jobs)")
 }
 
-# install_page_test_tools DIR: what the page's tests take from npm (axe-core),
-# at the versions tests/npm/package-lock.json pins, into DIR/node_modules.
+# install_page_test_tools DIR: what the page's tests take from npm into
+# DIR/node_modules: axe-core at the version tests/npm/package-lock.json pins,
+# and Lighthouse at its own. Lighthouse stays out of the lock: its trace
+# engine asks for a dependency at "latest", which npm 11's ci holds against
+# any lock, and which npm 9 (Debian 13's) cannot override.
+LIGHTHOUSE_VERSION=12.8.2
 install_page_test_tools() {
     local dir=$1
     mkdir -p "$dir"
@@ -213,5 +217,6 @@ install_page_test_tools() {
         local ca=/etc/ssl/certs/host-ca-certificates.crt
         [ ! -f "$ca" ] || export NPM_CONFIG_CAFILE=$ca
         npm ci --no-audit --no-fund --loglevel=error
+        npm install --no-save --no-audit --no-fund --loglevel=error "lighthouse@$LIGHTHOUSE_VERSION"
     )
 }
