@@ -49,17 +49,20 @@ SHOWN = r"""(() => {
     const slots = [0, 1, 2, 3, 4];
     const names = (has) => slots.filter(has).map((i) => `R${i + 1}`).join(' ');
     const frame = byId('Shape2');
+    // Drawn, as the browser lays it out: an SVG element has no hidden
+    // property of its own, and one set by a script hides nothing.
+    const drawn = (id) => getComputedStyle(byId(id)).display !== 'none';
     const shown = {
         on: names((i) => byId(`Label3(${i})`).getAttribute('aria-pressed') === 'true'),
-        boxes: names((i) => !byId(`Text1(${i})`).hidden),
-        crosses: names((i) => !byId(`Line1(${i})`).hidden && !byId(`Line2(${i})`).hidden),
+        boxes: names((i) => drawn(`Text1(${i})`)),
+        crosses: names((i) => drawn(`Line1(${i})`) && drawn(`Line2(${i})`)),
         formula: byId('Label2').textContent,
-        answer: !byId('Text2').hidden && byId('CAL').hidden ? byId('Text2').value
-            : byId('Text2').hidden && !byId('CAL').hidden ? byId('CAL').textContent
+        answer: drawn('Text2') && !drawn('CAL') ? byId('Text2').value
+            : !drawn('Text2') && drawn('CAL') ? byId('CAL').textContent
             : '(the result and 计算 both shown or both hidden)',
         status: byId('lblinfo').textContent,
         red: [...document.querySelectorAll('#f_Pralvix .red')].map((e) => e.id).sort().join(' '),
-        frame: frame.hidden ? 'none' : ['left', 'top', 'width', 'height']
+        frame: !drawn('Shape2') ? 'none' : ['left', 'top', 'width', 'height']
             .map((p) => parseFloat(frame.style[p])).join(' '),
         rolled: byId('f_Pralvix').getBoundingClientRect().height === 30 ? 'yes' : 'no',
         error: byId('errorbox').open ? byId('errortext').textContent : '',

@@ -56,7 +56,11 @@ function twips(element) {
 }
 
 const setText = (element, text) => { if (element.textContent !== text) element.textContent = text; };
-const setHidden = (element, hidden) => { if (element.hidden !== hidden) element.hidden = hidden; };
+// The attribute, not the property: SVG elements (the crosses) have no
+// hidden property, and one set by a script would hide nothing.
+const setHidden = (element, hidden) => {
+    if (element.hasAttribute('hidden') !== hidden) element.toggleAttribute('hidden', hidden);
+};
 
 function state() {
     return JSON.parse(engine.UTF8ToString(call('state')));
