@@ -54,7 +54,14 @@ const sorted = (text) => text.split(' ').filter(Boolean).sort().join(' ');
 
 async function run(scenario) {
     // A fresh engine for each scenario, as a fresh page.
-    const engine = await createEngine({ wasmBinary });
+    // Handed the WebAssembly by the hook every emscripten reads (newer ones
+    // built for the browser alone no longer read wasmBinary).
+    const engine = await createEngine({
+        instantiateWasm(imports, received) {
+            WebAssembly.instantiate(wasmBinary, imports).then((made) => received(made.instance));
+            return {};
+        },
+    });
     const call = (name, ...args) =>
         engine.ccall(`pralvix_${name}`, 'number',
             args.map((a) => (typeof a === 'string' ? 'string' : 'number')), args);
