@@ -5,6 +5,16 @@
 // holds, touching only what differs. No rule of the window is kept here.
 import createEngine from './engine.mjs';
 
+// On a screen narrower than the window, the window scaled to its width.
+// (Before the engine loads: the window is drawn without it.)
+function fit() {
+    const win = document.getElementById('f_Pralvix');
+    const scale = win && Math.min(1, document.documentElement.clientWidth / win.offsetWidth);
+    if (win) win.style.transform = scale < 1 ? `scale(${scale})` : '';
+}
+fit();
+addEventListener('resize', fit);
+
 const engine = await createEngine();
 const call = (name, ...args) => engine.ccall(`pralvix_${name}`, 'number',
     args.map((a) => (typeof a === 'string' ? 'string' : 'number')), args);
@@ -151,7 +161,17 @@ function calculate() {
     announce(show().result); // every result, the same one again too
 }
 
-const numbers = numberConventions(navigator.language);
+// The visitor's first language that Intl knows; where none is (WebKitGTK
+// says "C" under the POSIX locale, which Intl throws out), Intl's default.
+function visitorLocale() {
+    for (const tag of navigator.languages ?? [navigator.language]) {
+        try {
+            if (Intl.NumberFormat.supportedLocalesOf(tag).length) return tag;
+        } catch { /* not a language tag */ }
+    }
+    return undefined;
+}
+const numbers = numberConventions(visitorLocale());
 call('set_numbers', ...numbers);
 show();
 
