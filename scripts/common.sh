@@ -153,7 +153,7 @@ TEST_PACKAGES=(xvfb xauth xdotool desktop-file-utils dbus-daemon at-spi2-core py
     valgrind clang weston xwayland imagemagick qt6ct dpkg-dev appstream lintian
     orca openbox x11-utils shellcheck git
     "${PAGE_PACKAGES[@]}"
-    chromium chromium-driver firefox-esr python3-selenium python3-websocket)
+    chromium chromium-driver firefox-esr webkit2gtk-driver python3-selenium python3-websocket)
 
 ensure_test_packages() {
     ensure_packages "${TEST_PACKAGES[@]}"

@@ -1,21 +1,27 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Pralvix Studio
-"""Firefox beside Chromium (devtools.py) behind the same calls, for a test
-that runs the same visit in each: Firefox through the WebDriver BiDi it
-serves itself. No driver is downloaded.
+"""Firefox and WebKitGTK beside Chromium (devtools.py) behind the same calls,
+for a test that runs the same visit in each: Firefox through the WebDriver
+BiDi it serves itself, WebKitGTK's MiniBrowser through Debian's
+WebKitWebDriver. No driver is downloaded.
 
 What it offers: open(url) loads a page; evaluate() and wait_for() read it;
 click(), press() and type_text() are a user's mouse and keys; resize()
 changes the page's size as a turned phone or a resized window does; close()
 ends the browser and its profile."""
+import base64
 import contextlib
+import glob
 import json
 import re
 import shutil
 import subprocess
 import tempfile
 import time
+import warnings
 
+from selenium import webdriver  # Debian's python3-selenium
+from selenium.common.exceptions import WebDriverException
 import websocket  # Debian's python3-websocket, which Selenium itself uses
 
 from devtools import Driven, ProtocolError
@@ -155,3 +161,51 @@ class InFirefox(Driven):
                 self.connection.close()
         end(self.process)
         shutil.rmtree(self.profile, ignore_errors=True)
+
+
+def minibrowser():
+    """WebKitGTK's own small browser, which its WebDriver drives."""
+    found = sorted(glob.glob('/usr/lib/*/webkit2gtk-4.1/MiniBrowser'))
+    return found[0] if found else None
+
+
+class InWebKit(Driven):
+    """WebKitGTK's MiniBrowser in a window of the X server (its scale is
+    GDK_SCALE's), through WebKitWebDriver and Selenium."""
+
+    name = 'WebKit'
+
+    def __init__(self, driver, width=800, height=700):
+        options = webdriver.WebKitGTKOptions()
+        options.binary_location = minibrowser()
+        options.add_argument('--automation')
+        # (Selenium 4.8, Debian 12's, takes the driver's path; it warns of
+        # that, but takes no service yet.)
+        with warnings.catch_warnings():
+            warnings.simplefilter('ignore', DeprecationWarning)
+            self.driver = webdriver.WebKitGTK(executable_path=driver, options=options)
+        try:
+            self.driver.set_window_size(width, height)
+        except BaseException:
+            self.close()
+            raise
+
+    def _session(self, step):
+        try:
+            return step()
+        except WebDriverException as error:
+            raise ProtocolError(error.msg) from None
+
+    def open(self, url):
+        self._session(lambda: self.driver.get(url))
+
+    def evaluate(self, expression, await_promise=True):
+        return json.loads(self._session(
+            lambda: self.driver.execute_script(f'return {_json_value(expression)};')))
+
+    def screenshot(self):
+        return base64.b64decode(self._session(self.driver.get_screenshot_as_base64))
+
+    def close(self):
+        with contextlib.suppress(WebDriverException):
+            self.driver.quit()

@@ -218,16 +218,17 @@ void Label::paintEvent(QPaintEvent *event)
         ++lines;
     }
     layout.endLayout();
-    // One-line labels centre their em box, as far as all the caption's ink
-    // (high glyphs, descenders, underline) stays inside; wrapped ones start
-    // at the top.
-    int top = 0;
-    if (!wordWrap()) {
-        const int centred = (height() - em) / 2 + baselineInEm;
-        Reach reach = inkBound();
-        if (centred < reach.above || centred > height() - reach.below)
-            reach = inkReach(); // the ink may touch an edge: measured as drawn
-        top = std::max(reach.above, std::min(centred, height() - reach.below)) - baselineInEm;
-    }
-    layout.draw(&painter, QPointF(0, top));
+    // Wrapped labels start at the top.
+    layout.draw(&painter, QPointF(0, wordWrap() ? 0 : captionBaseline() - baselineInEm));
+}
+
+int Label::captionBaseline() const
+{
+    // Centred, as far as all the caption's ink (high glyphs, descenders,
+    // underline) stays inside.
+    const int centred = (height() - em()) / 2 + baselineInEm();
+    Reach reach = inkBound();
+    if (centred < reach.above || centred > height() - reach.below)
+        reach = inkReach(); // the ink may touch an edge: measured as drawn
+    return std::max(reach.above, std::min(centred, height() - reach.below));
 }

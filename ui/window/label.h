@@ -57,6 +57,10 @@ public:
     // As wide as the caption, and tall enough for all of its ink.
     void fitToCaption();
 
+    // Where a one-line caption's baseline lies, from the label's top: its em
+    // box centred, as far as all of its ink stays inside.
+    int captionBaseline() const;
+
     // What a click does, without the mouse (a screen reader's action).
     void click() { Q_EMIT clicked(); }
 

@@ -25,21 +25,31 @@ void LineItem::setPenWidth(int pixels)
     fitToLine();
 }
 
+QRect LineItem::pixelBox(const QLineF &twips, int penWidth)
+{
+    // The line's bounding box plus room for the pen on every side.
+    const QRect box = twips::toPixels(QRectF(twips.p1(), twips.p2()).normalized());
+    return box.adjusted(-penWidth, -penWidth, penWidth + 1, penWidth + 1);
+}
+
+void LineItem::paint(QPainter &painter, const QLineF &twips, QPoint origin, QColor colour,
+                     int penWidth)
+{
+    painter.setPen(QPen(colour, penWidth, Qt::SolidLine, Qt::FlatCap));
+    const auto local = [&](QPointF p) {
+        return QPointF(twips::toPixels(p.x()) - origin.x(), twips::toPixels(p.y()) - origin.y());
+    };
+    painter.drawLine(local(twips.p1()), local(twips.p2()));
+}
+
 void LineItem::fitToLine()
 {
-    // Cover the line's bounding box plus room for the pen on every side.
-    const QRect box = twips::toPixels(QRectF(m_line.p1(), m_line.p2()).normalized());
-    setGeometry(box.adjusted(-m_penWidth, -m_penWidth, m_penWidth + 1, m_penWidth + 1));
+    setGeometry(pixelBox(m_line, m_penWidth));
     update();
 }
 
 void LineItem::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setPen(QPen(m_colour, m_penWidth, Qt::SolidLine, Qt::FlatCap));
-    const QPoint origin = pos();
-    const auto local = [&](QPointF p) {
-        return QPointF(twips::toPixels(p.x()) - origin.x(), twips::toPixels(p.y()) - origin.y());
-    };
-    painter.drawLine(local(m_line.p1()), local(m_line.p2()));
+    paint(painter, m_line, pos(), m_colour, m_penWidth);
 }

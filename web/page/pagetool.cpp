@@ -10,15 +10,20 @@
 // so that the page shows and knows what the desktop window does, from the
 // same rows.
 #include "calcparallel.h"
+#include "formbuilder.h"
+#include "label.h"
 #include "layouttables.h"
+#include "lineitem.h"
 #include "pictures.h"
 #include "pralvixversion.h"
 #include "screenreader.h"
 #include "standardvaluestexts.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QMap>
+#include <QPainter>
 
 #include <algorithm>
 #include <cstdio>
@@ -112,30 +117,80 @@ QString fontCss(const layout::FontSpec &font)
     // The page's own face last, for a device that has none of them.
     quoted << (font.face == layout::Face::Song ? u"'Pralvix Song',serif"_s
                                                : u"'Pralvix Hei',sans-serif"_s);
+    QString underline;
+    if (font.underline) {
+        // Where the window draws it, from the baseline, as drawn (browsers
+        // place it a pixel or two higher by their own rounding): the rows an
+        // underlined blank paints.
+        const QFont qfont = layout::makeFont(font);
+        const int em = twips::pointsToPixels(font.points);
+        QImage canvas(4 * em, 4 * em, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        painter.setFont(qfont);
+        painter.drawText(QPointF(0, 2 * em), u"   "_s);
+        painter.end();
+        int first = -1, rows = 0;
+        for (int y = 0; y < canvas.height(); ++y) {
+            if (qAlpha(canvas.pixel(1, y)) != 0) {
+                first = first < 0 ? y : first;
+                ++rows;
+            }
+        }
+        if (first < 0)
+            qFatal("no underline drawn in %dpx", em);
+        underline = u"text-decoration:underline;text-underline-offset:%1px;"
+                    "text-decoration-thickness:%2px;"_s.arg(first - 2 * em)
+                        .arg(rows);
+    }
     return u"font:%1%2px %3;%4"_s.arg(font.bold ? u"bold "_s : QString())
         .arg(twips::pointsToPixels(font.points))
-        .arg(quoted.join(u','))
-        .arg(font.underline ? u"text-decoration:underline;"_s : QString());
+        .arg(quoted.join(u','), underline);
 }
 
-// The drawing: one path for each of its colours, made of its rows' runs,
-// so that it stays on the same pixels at every scale.
-QString drawing()
+// Each colour's pixels of an image (those neither clear nor of the skipped
+// colour) as one SVG path of its rows' runs, moved by offset, so that they
+// stay on the same pixels at every scale.
+QMap<QRgb, QString> pixelRuns(const QImage &image, QPoint offset, QRgb skipped)
 {
-    const QImage picture = pictures::circuit();
     QMap<QRgb, QString> paths;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width();) {
-            const QRgb pixel = picture.pixel(x, y);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width();) {
+            const QRgb pixel = image.pixel(x, y);
             int end = x + 1;
-            while (end < picture.width() && picture.pixel(end, y) == pixel)
+            while (end < image.width() && image.pixel(end, y) == pixel)
                 ++end;
-            if (qAlpha(pixel) != 0 && (pixel & 0xFFFFFF) != layout::kWindowBackground)
-                paths[pixel] += u"M%1 %2h%3v1h-%3z"_s.arg(x).arg(y).arg(end - x);
+            if (qAlpha(pixel) != 0 && (pixel & 0xFFFFFF) != skipped)
+                paths[pixel]
+                    += u"M%1 %2h%3v1h-%3z"_s.arg(x + offset.x()).arg(y + offset.y()).arg(end - x);
             x = end;
         }
     }
-    const QRect r = twips::toPixels(QRectF(layout::kPicture));
+    return paths;
+}
+
+// A cross's stroke: the pixels the window's line paints, as one path.
+QString stroke(const QString &id, const QLineF &twips, bool hidden)
+{
+    const QRect box = LineItem::pixelBox(twips, layout::kCrossPenWidth);
+    QImage image(box.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    LineItem::paint(painter, twips, box.topLeft(), QColor(layout::kCrossColour),
+                    layout::kCrossPenWidth);
+    painter.end();
+    const QMap<QRgb, QString> runs = pixelRuns(image, box.topLeft(), 0);
+    if (runs.size() != 1) // without antialiasing, the pen's colour is all it paints
+        qFatal("%s is not painted in one colour", qPrintable(id));
+    return u"<path id=\"%1\" d=\"%2\"%3/>"_s.arg(id, runs.first(),
+                                                 hidden ? u" hidden"_s : QString());
+}
+
+// The drawing: one path for each of its colours.
+QString drawing()
+{
+    const QImage picture = pictures::circuit();
+    const QMap<QRgb, QString> paths = pixelRuns(picture, {}, layout::kWindowBackground);
     QString svg = u"<svg id=\"Image1\" data-hover=\"picture\" style=\"%1\" width=\"%2\" "
                   "height=\"%3\" viewBox=\"0 0 %2 %3\" shape-rendering=\"crispEdges\" "
                   "aria-hidden=\"true\">"_s.arg(place(layout::kPicture, false))
@@ -145,7 +200,6 @@ QString drawing()
         colour(layout::kWindowBackground));
     for (auto it = paths.cbegin(); it != paths.cend(); ++it)
         svg += u"<path fill=\"%1\" d=\"%2\"/>"_s.arg(colour(it.key()), it.value());
-    Q_UNUSED(r);
     return svg + u"</svg>"_s;
 }
 
@@ -257,7 +311,7 @@ int zIndex(int stack)
     return 100 - stack; // 0 is on top
 }
 
-QString pageSource(const QString &sourceArchive)
+QString pageSource(const QString &sourceArchive, const QWidget &form)
 {
     // Each element with its place in the reading order, which the page's
     // order follows, so that a screen reader and Tab go as on the desktop.
@@ -269,20 +323,30 @@ QString pageSource(const QString &sourceArchive)
         QString caption = spec.caption ? QString::fromUtf16(spec.caption) : QString();
         if (spec.element == &Elements::Label12)
             caption = QStringLiteral(PRALVIX_CAPTION);
+        auto *label = form.findChild<Label *>(name);
+        if (!label)
+            qFatal("the window has no label %s", spec.name);
+        label->setText(caption);
         QString css = place(spec.twips, !spec.autoSize) + u"z-index:%1;"_s.arg(zIndex(spec.stack))
             + fontCss(spec.font);
-        if (spec.autoSize)
-            css += u"height:%1px;"_s.arg(twips::toPixels(QRectF(spec.twips)).height());
+        if (spec.autoSize) // as the window fits it to the caption in its face
+            css += u"width:%1px;height:%2px;"_s.arg(label->width()).arg(label->height());
         if (spec.textColour)
             css += u"color:%1;"_s.arg(colour(*spec.textColour));
         if (spec.background)
             css += u"background:%1;"_s.arg(colour(*spec.background));
         if (spec.centred)
             css += u"justify-content:center;text-align:center;"_s;
+        // Lines on the em box, as the window's label lays them out, whatever
+        // the face's own leading.
         if (spec.wordWrap)
-            css += u"align-items:flex-start;white-space:pre-wrap;overflow-wrap:anywhere;"_s;
-        QString attributes = u" id=\"%1\" class=\"label%2\" style=\"%3\""_s.arg(
-            name, spec.turnsRed ? u" turns-red"_s : QString(), css);
+            css += u"align-items:flex-start;white-space:pre-wrap;overflow-wrap:anywhere;"
+                   "line-height:%1px;"_s.arg(twips::pointsToPixels(spec.font.points));
+        else
+            css += u"--baseline:%1px;"_s.arg(label->captionBaseline());
+        QString attributes = u" id=\"%1\" class=\"label%2%3\" style=\"%4\""_s.arg(
+            name, spec.wordWrap ? QString() : u" line"_s,
+            spec.turnsRed ? u" turns-red"_s : QString(), css);
         if (spec.framed)
             attributes += u" data-hover=\"label\""_s;
         if (spec.description && spec.kind == Label::Kind::Button
@@ -330,17 +394,8 @@ QString pageSource(const QString &sourceArchive)
                 .arg(box.maxLength)
                 .arg(escaped(QString::fromUtf16(layout::kSlotSpecs[i].text)),
                      place(layout::valueBoxRect(i)), fontCss(box.font), colour(*box.textColour)));
-        for (const auto &[stroke, line] :
-             {std::pair{1, layout::crossStroke1(i)}, std::pair{2, layout::crossStroke2(i)}}) {
-            decoration += u"<line id=\"Line%1(%2)\" x1=\"%3\" y1=\"%4\" x2=\"%5\" y2=\"%6\"%7/>"_s
-                              .arg(stroke)
-                              .arg(i)
-                              .arg(line.x1() / twips::kPerPixel)
-                              .arg(line.y1() / twips::kPerPixel)
-                              .arg(line.x2() / twips::kPerPixel)
-                              .arg(line.y2() / twips::kPerPixel)
-                              .arg(connected ? u" hidden"_s : QString());
-        }
+        decoration += stroke(u"Line1(%1)"_s.arg(i), layout::crossStroke1(i), connected);
+        decoration += stroke(u"Line2(%1)"_s.arg(i), layout::crossStroke2(i), connected);
     }
     const layout::TextBoxSpec &result = layout::kResultBox;
     elements.emplace_back(
@@ -374,7 +429,8 @@ QString pageSource(const QString &sourceArchive)
           "<link rel=\"apple-touch-icon\" href=\"pralvix-192.png\">\n"
           "<meta name=\"theme-color\" content=\"#c0c0c0\">\n"
           "<script type=\"module\" src=\"page.js\"></script>\n</head>\n<body>\n"
-          "<main id=\"f_Pralvix\" aria-label=\"%1\" style=\"width:%3px;height:%4px;\" "
+          "<main id=\"f_Pralvix\" aria-label=\"%1\" style=\"width:%3px;height:%4px;"
+          "--width:%3px;--height:%4px;\" "
           "data-connected=\"%6\" data-opened=\"%7\" data-open-box=\"%8\">\n"_s
               .arg(escaped(QStringLiteral(PRALVIX_CAPTION)),
                    escaped(QStringLiteral("并联电阻计算器：选择接入的电阻，输入阻值，"
@@ -385,11 +441,10 @@ QString pageSource(const QString &sourceArchive)
                    QString::fromUtf16(spoken::kOpened), QString::fromUtf16(spoken::kOpenBox));
     page += drawing() + u"\n"_s;
     page += u"<svg id=\"crosses\" aria-hidden=\"true\" width=\"%1\" height=\"%2\" "
-            "stroke=\"%3\" stroke-width=\"%4\" style=\"z-index:%5;\">%6</svg>\n"_s
+            "fill=\"%3\" shape-rendering=\"crispEdges\" style=\"z-index:%4;\">%5</svg>\n"_s
                 .arg(window.width())
                 .arg(window.height())
                 .arg(colour(layout::kCrossColour))
-                .arg(layout::kCrossPenWidth)
                 .arg(zIndex(layout::kCrossStack))
                 .arg(decoration);
     page += shapes + u"\n"_s;
@@ -521,8 +576,15 @@ int main(int argc, char *argv[])
         }
         return 0;
     }
-    if (argc == 4 && std::strcmp(argv[1], "page") == 0)
-        return write(argv[2], pageSource(QString::fromUtf8(argv[3])).toStdString()) ? 0 : 1;
+    if (argc == 4 && std::strcmp(argv[1], "page") == 0) {
+        // The window itself, unshown, to measure its captions in its faces.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        QWidget form;
+        buildForm(&form, 1.0);
+        return write(argv[2], pageSource(QString::fromUtf8(argv[3]), form).toStdString()) ? 0 : 1;
+    }
     if (argc != 3 || std::strcmp(argv[1], "design") != 0) {
         std::fprintf(stderr,
                      "usage: pagetool design FILE.cpp | pagetool page FILE.html SOURCE.tar.gz\n");
