@@ -102,6 +102,14 @@ Token token(char32_t c, const Symbols &s)
     return {};
 }
 
+// Whether a grouped whole part ends as the locale groups one: the group by
+// the point at its length, and enough digits for the locale to group them
+// at all (Spain writes 1234, yet 12.345 and 1.234.567).
+bool wellGrouped(int lastGroup, int wholeDigits, const Symbols &s)
+{
+    return lastGroup == s.least && wholeDigits >= s.least + s.top;
+}
+
 // The text in the C locale's notation, without its group separators, or
 // nothing where a separator stands where the locale's grouping puts none.
 std::optional<std::string> toCNotation(TextView text, const Symbols &s)
@@ -111,6 +119,7 @@ std::optional<std::string> toCNotation(TextView text, const Symbols &s)
         return std::nullopt;
     std::string c;
     int digitsInGroup = 0;
+    int wholeDigits = 0; // before the point and the exponent
     bool digitsStarted = false;
     bool decimalSeen = false;
     bool exponentSeen = false;
@@ -136,9 +145,10 @@ std::optional<std::string> toCNotation(TextView text, const Symbols &s)
             if (decimalSeen || exponentSeen)
                 return std::nullopt;
             if (!separatorSeen) {
-                // The top group, from the first digit to here: at most as
-                // long as the one by the point (India's 150,000 too).
-                if (!digitsStarted || s.top > digitsInGroup || digitsInGroup >= s.least + s.top)
+                // The top group, from the first digit to here: no longer
+                // than the groups above the one by the point (India's
+                // 1,50,000, not 150,000).
+                if (!digitsStarted || digitsInGroup > s.higher)
                     return std::nullopt;
             } else if (digitsInGroup != s.higher) {
                 return std::nullopt;
@@ -148,15 +158,17 @@ std::optional<std::string> toCNotation(TextView text, const Symbols &s)
             digitsInGroup = 0;
             continue;
         } else if (t.c == '.' || t.exponent) {
-            if (separatorSeen && digitsInGroup != s.least)
+            if (separatorSeen && !wellGrouped(digitsInGroup, wholeDigits, s))
                 return std::nullopt;
             separatorSeen = false;
         } else if (isDigit) {
             ++digitsInGroup;
         }
+        if (isDigit && !decimalSeen && !exponentSeen)
+            ++wholeDigits;
         c += t.c;
     }
-    if (endsInSeparator || (separatorSeen && digitsInGroup != s.least))
+    if (endsInSeparator || (separatorSeen && !wellGrouped(digitsInGroup, wholeDigits, s)))
         return std::nullopt;
     return c;
 }

@@ -7,9 +7,11 @@
 #include "parseresistance.h"
 #include "qlocalereading.h"
 
+#include <QLibraryInfo>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTest>
+#include <QVersionNumber>
 
 #include <algorithm>
 #include <bit>
@@ -234,6 +236,21 @@ void TestLocaleReading::readsAsQLocale()
         return std::any_of(points.begin(), points.end(),
                            [zero](uint c) { return c >= zero && c < zero + 10; });
     };
+    // Grouped numbers as the locale writes them: the engine reads them as
+    // Qt 6.11 does. Before it (6.4 and 6.8 here; 6.9 and 6.10 not tried)
+    // QLocale held a top group to the fewest digits that group at all, so
+    // it read Latvia's 1234 567 and not the 1 234 567 it wrote, and 6.8
+    // read India's 150,000. Where a locale groups otherwise than 3, 3, 1,
+    // grouped texts are compared from 6.11 on.
+    const bool groupingAsWritten = QLibraryInfo::version() >= QVersionNumber(6, 11)
+        || (numbers.groupLeast == 3 && numbers.groupHigher == 3 && numbers.groupTop == 1);
+    const QString separator = QString::fromStdString(numbers.groupSeparator);
+    const bool blankGroups = separator == u"\u00A0"_s || separator == u"\u202F"_s;
+    const auto grouped = [&](const QString &text) {
+        const QString folded = text.normalized(QString::NormalizationForm_KC); // full width
+        return (!separator.isEmpty() && folded.contains(separator))
+            || (blankGroups && folded.contains(u' '));
+    };
     for (const QString &symbol :
          {locale.decimalPoint(), locale.groupSeparator(), locale.negativeSign(),
           locale.positiveSign(), locale.exponential()}) {
@@ -247,7 +264,8 @@ void TestLocaleReading::readsAsQLocale()
     for (const QString &text : std::as_const(texts)) {
         if (std::any_of(unread.begin(), unread.end(),
                         [&](const QString &symbol) { return text.contains(symbol); })
-            || (!ownDigitsGrouped && ownDigitInGroups(text)))
+            || (!ownDigitsGrouped && ownDigitInGroups(text))
+            || (!groupingAsWritten && grouped(text)))
             continue;
         const ParsedResistance expected = reference::parseResistance(text, locale);
         const ParsedResistance read = parseResistance(text.toStdString(), numbers);

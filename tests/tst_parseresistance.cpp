@@ -19,6 +19,8 @@ private Q_SLOTS:
     void rejected_data();
     void rejected();
     void separatorsFollowTheLocale();
+    void groupedAsTheLocaleWrites_data();
+    void groupedAsTheLocaleWrites();
     void notationsInTheCalculation_data();
     void notationsInTheCalculation();
 };
@@ -116,6 +118,61 @@ void TestParseResistance::separatorsFollowTheLocale()
     QCOMPARE(parseResistance("1,5k", de).value, 1500.0f);
     QCOMPARE(parseResistance("1.500k", de).value, 1.5e6f);
     QCOMPARE(parseResistance("1,500k", kUs).value, 1.5e6f);
+}
+
+void TestParseResistance::groupedAsTheLocaleWrites_data()
+{
+    // Each locale's grouping as its numbers show it (least, higher, top),
+    // given here, not taken from a Qt version's data.
+    QTest::addColumn<int>("least");
+    QTest::addColumn<int>("higher");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("ohms"); // 0: refused
+
+    const auto add
+        = [](const char *name, int least, int higher, int top, const char *text, double ohms) {
+              QTest::newRow(name) << least << higher << top << QString::fromUtf8(text) << ohms;
+          };
+    add("US thousands", 3, 3, 1, "1,234", 1234);
+    add("US millions", 3, 3, 1, "1,234,567", 1234567);
+    add("US top group of four", 3, 3, 1, "1234,567", 0);
+    add("US short group", 3, 3, 1, "1,23", 0);
+    // Spain, Poland, Latvia: 1234, 12.345, 1.234.567.
+    add("top 2: five digits", 3, 3, 2, "12,345", 12345);
+    add("top 2: a million, as written", 3, 3, 2, "1,234,567", 1234567);
+    add("top 2: top group of four", 3, 3, 2, "1234,567", 0);
+    add("top 2: with a point", 3, 3, 2, "12,345.5", 12345.5);
+    // Ewe: 12345, 123,456, 1,234,567.
+    add("top 3: six digits", 3, 3, 3, "123,456", 123456);
+    add("top 3: a million, as written", 3, 3, 3, "1,234,567", 1234567);
+    add("top 3: top group of four", 3, 3, 3, "1234,567", 0);
+    // India: 1,23,456 and 12,34,567; and 150,000, which every locale that
+    // groups with a comma takes in groups of three.
+    add("India: lakh", 3, 2, 1, "1,50,000", 150000);
+    add("India: crore", 3, 2, 1, "1,23,45,678", 12345678);
+    add("India: groups of three", 3, 2, 1, "150,000", 150000);
+    add("India: a group of three above", 3, 2, 1, "1,234,56", 0);
+}
+
+void TestParseResistance::groupedAsTheLocaleWrites()
+{
+    QFETCH(int, least);
+    QFETCH(int, higher);
+    QFETCH(int, top);
+    QFETCH(QString, text);
+    QFETCH(double, ohms);
+    NumberConventions numbers;
+    numbers.groupLeast = least;
+    numbers.groupHigher = higher;
+    numbers.groupTop = top;
+    const ParsedResistance read = parseResistance(text.toStdString(), numbers);
+    if (ohms == 0) {
+        QCOMPARE(read.error, CalcError::TypeMismatch);
+    } else {
+        QCOMPARE(read.error, CalcError::None);
+        QCOMPARE(read.value, float(ohms));
+    }
 }
 
 void TestParseResistance::notationsInTheCalculation_data()
