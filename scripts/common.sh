@@ -153,10 +153,20 @@ TEST_PACKAGES=(xvfb xauth xdotool desktop-file-utils dbus-daemon at-spi2-core py
     valgrind clang weston xwayland imagemagick qt6ct dpkg-dev appstream lintian
     orca openbox x11-utils shellcheck git
     "${PAGE_PACKAGES[@]}"
-    chromium chromium-driver firefox-esr webkit2gtk-driver python3-selenium python3-websocket)
+    chromium chromium-driver firefox-esr python3-selenium python3-websocket)
+
+# WebKitGTK's WebDriver, under its name in this release (renamed after
+# Debian 12).
+webkit_driver_package() {
+    if (. /etc/os-release && [ "${VERSION_CODENAME:-}" = bookworm ]); then
+        echo webkit2gtk-driver
+    else
+        echo webkitgtk-webdriver
+    fi
+}
 
 ensure_test_packages() {
-    ensure_packages "${TEST_PACKAGES[@]}"
+    ensure_packages "${TEST_PACKAGES[@]}" "$(webkit_driver_package)"
     # The page's engine runs in node in its test, and npm brings axe-core:
     # Debian's, unless a node of another origin (which carries its own npm,
     # and which Debian's npm would remove) is already there.

@@ -165,7 +165,8 @@ class InFirefox(Driven):
 
 def minibrowser():
     """WebKitGTK's own small browser, which its WebDriver drives."""
-    found = sorted(glob.glob('/usr/lib/*/webkit2gtk-4.1/MiniBrowser'))
+    found = sorted(glob.glob('/usr/lib/*/webkit2gtk-4.1/MiniBrowser')
+                   + glob.glob('/usr/lib/*/webkitgtk-6.0/MiniBrowser'))
     return found[0] if found else None
 
 
