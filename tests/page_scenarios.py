@@ -110,6 +110,11 @@ class ChromiumPage(Chromium):
     def insert(self, text):
         self.call('Input.insertText', text=text)
 
+    def right_click(self, x, y):
+        self.mouse('mouseMoved', x, y)
+        self.mouse('mousePressed', x, y, buttons=2, button='right', count=1)
+        self.mouse('mouseReleased', x, y, button='right', count=1)
+
     def double_tap(self, x, y):
         for _ in range(2):
             self.tap(x, y)
@@ -146,6 +151,10 @@ class FirefoxPage(InFirefox):
 
     def insert(self, text):
         self.type_text(text)
+
+    def right_click(self, x, y):
+        self.pointer({'type': 'pointerMove', 'x': round(x), 'y': round(y)},
+                     {'type': 'pointerDown', 'button': 2}, {'type': 'pointerUp', 'button': 2})
 
     def double_tap(self, x, y):
         tap = [{'type': 'pointerMove', 'x': round(x), 'y': round(y)},
@@ -425,6 +434,58 @@ class ThePageShows(Scenarios):
         self.check('a double tap on the set of three fills it', (False, 3),
                    (self.browser.evaluate("document.getElementById('standard').open"),
                     len([v for v in self.values().split('|')[:3] if v])))
+
+    def test_box_menu(self):
+        """A value box's right-click menu, as the desktop's: the box's own
+        edits, which do what they say, then 选配标准电阻…, which opens the
+        dialog for that box; Escape goes back to the box."""
+        self.open_page()
+        menu = "document.getElementById('boxmenu')"
+        items = f"[...{menu}.querySelectorAll('[role=menuitem]')]"
+
+        def choose(box, command):
+            self.browser.right_click(*self.centre(box))
+            self.assertTrue(self.browser.wait_for(f'!{menu}.hidden', 5), 'no menu')
+            self.browser.evaluate(
+                f"{items}.find((e) => e.dataset.command === {json.dumps(command)}).click()")
+
+        self.browser.right_click(*self.centre('Text1(1)'))
+        self.assertTrue(self.browser.wait_for(f'!{menu}.hidden', 5), 'no menu on R2')
+        texts = self.browser.evaluate(f"JSON.stringify({items}.map((e) => e.firstChild.data))")
+        self.check('its last entry opens 选配标准电阻', '选配标准电阻…', json.loads(texts)[-1])
+        self.check('nothing selected: nothing to cut, copy or delete', ['cut', 'copy', 'delete'],
+                   json.loads(self.browser.evaluate(
+                       f"JSON.stringify({items}.filter((e) => e.getAttribute('aria-disabled')"
+                       " === 'true').map((e) => e.dataset.command))")))
+        self.check('the focus on its first entry', True, self.browser.evaluate(
+            f"document.activeElement === {items}[0]"))
+        self.browser.press('Escape')
+        self.check('Escape closes it, back in R2', (True, 'Text1(1)'),
+                   (self.browser.evaluate(f'{menu}.hidden'), self.focused()))
+
+        choose('Text1(1)', 'selectAll')
+        choose('Text1(1)', 'delete')
+        self.check('全选, then 删除: R2 empty', '', self.browser.evaluate(
+            "document.getElementById('Text1(1)').value"))
+        choose('Text1(1)', 'undo')
+        self.check('撤消: R2 as it was, and the window knows it', ('100', '10// 100'),
+                   (self.browser.evaluate("document.getElementById('Text1(1)').value"),
+                    self.browser.evaluate("document.getElementById('Label2').textContent")))
+
+        self.browser.right_click(*self.centre('Text1(1)'))
+        self.assertTrue(self.browser.wait_for(f'!{menu}.hidden', 5), 'no menu')
+        self.browser.press('ArrowUp')  # round to the last entry
+        self.check('Up from the first entry: the last', 'standard', self.browser.evaluate(
+            'document.activeElement.dataset.command'))
+        if isinstance(self.browser, FirefoxPage):
+            self.skip_check('Enter on an entry', "WebDriver BiDi's keys in Firefox press no button")
+            self.browser.evaluate('document.activeElement.click()')
+        else:
+            self.browser.press('Enter')
+        self.check('选配标准电阻… opens the dialog', True,
+                   self.browser.evaluate("document.getElementById('standard').open"))
+        self.browser.press('Escape')
+        self.check('and Escape gives the focus back to R2', 'Text1(1)', self.focused())
 
     def test_focus(self):
         """The page starts with the focus in R1; 计算 pressed from the keys

@@ -449,6 +449,101 @@ win.addEventListener('mousemove', (event) => {
     show();
 });
 
+// A value box's menu, as the desktop's: the box's own edits, then
+// 选配标准电阻…. Opened by the right button, a long press or the menu key.
+const boxMenu = byId('boxmenu');
+const menuItems = [...boxMenu.querySelectorAll('[role=menuitem]')];
+let menuBox = null; // the box the menu is for
+const usable = (item) => item.getAttribute('aria-disabled') !== 'true';
+
+function openBoxMenu(box, x, y) {
+    menuBox = box;
+    const selected = box.selectionStart !== box.selectionEnd;
+    const canPaste = Boolean(navigator.clipboard?.readText);
+    for (const item of menuItems) {
+        const command = item.dataset.command;
+        const off = (['cut', 'copy', 'delete'].includes(command) && !selected)
+            || (command === 'paste' && !canPaste) || (command === 'selectAll' && !box.value);
+        item.setAttribute('aria-disabled', String(off));
+    }
+    boxMenu.hidden = false;
+    // Where it was asked for, inside the page.
+    const { width, height } = boxMenu.getBoundingClientRect();
+    boxMenu.style.left = `${Math.max(0, Math.min(x, innerWidth - width))}px`;
+    boxMenu.style.top = `${Math.max(0, Math.min(y, innerHeight - height))}px`;
+    menuItems.find(usable)?.focus();
+}
+
+function closeBoxMenu(backToBox) {
+    if (boxMenu.hidden)
+        return;
+    boxMenu.hidden = true;
+    if (backToBox)
+        menuBox.focus();
+}
+
+async function runBoxCommand(command) {
+    const box = menuBox;
+    closeBoxMenu(true);
+    if (command === 'standard') {
+        openStandardValues();
+    } else if (command === 'selectAll') {
+        box.select();
+    } else if (command === 'paste') {
+        try {
+            const text = await navigator.clipboard.readText();
+            box.focus();
+            document.execCommand('insertText', false, text); // undoable, as typed
+        } catch { /* the visitor did not let the page read the clipboard */ }
+    } else {
+        document.execCommand(command); // undo, redo, cut, copy, delete: the box's own
+    }
+}
+
+for (const box of boxes) {
+    box.addEventListener('contextmenu', (event) => {
+        if (dialog.open || errorBox.open)
+            return;
+        event.preventDefault();
+        const r = box.getBoundingClientRect();
+        // From the keyboard: under the box.
+        const fromKeys = event.button !== 2 && event.clientX === 0 && event.clientY === 0;
+        openBoxMenu(box, fromKeys ? r.left : event.clientX, fromKeys ? r.bottom : event.clientY);
+    });
+}
+boxMenu.addEventListener('click', (event) => {
+    const item = event.target.closest('[role=menuitem]');
+    if (item && usable(item))
+        runBoxCommand(item.dataset.command);
+});
+boxMenu.addEventListener('keydown', (event) => {
+    const open = menuItems.filter(usable);
+    const at = open.indexOf(document.activeElement);
+    const step = { ArrowDown: 1, ArrowUp: -1 }[event.key];
+    if (step) {
+        open[(at + step + open.length) % open.length].focus();
+    } else if (event.key === 'Home' || event.key === 'End') {
+        open.at(event.key === 'Home' ? 0 : -1).focus();
+    } else if (event.key === 'Escape') {
+        closeBoxMenu(true);
+    } else if (event.key === 'Tab') {
+        closeBoxMenu(true);
+    } else {
+        return; // Enter and Space click the item
+    }
+    event.preventDefault();
+    event.stopPropagation();
+});
+// Anywhere else, and it closes.
+document.addEventListener('pointerdown', (event) => {
+    if (!boxMenu.contains(event.target))
+        closeBoxMenu(false);
+}, true);
+boxMenu.addEventListener('focusout', (event) => {
+    if (!boxMenu.contains(event.relatedTarget) && event.relatedTarget !== menuBox)
+        closeBoxMenu(false);
+});
+
 // Where the standard-value search hands over the set it chose.
 window.pralvixPage = {
     fill(texts) {

@@ -16,20 +16,25 @@
 #include "lineitem.h"
 #include "pictures.h"
 #include "pralvixversion.h"
+#include "qttexts.h"
 #include "screenreader.h"
 #include "standardvaluestexts.h"
 #include "twips.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QMap>
+#include <QMenu>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -238,6 +243,54 @@ QString captionWithKey(const char16_t *caption, QString *key)
     *key = text.mid(at + 1, 1).toLower();
     return escaped(text.left(at)) + u"<u>"_s + escaped(text.mid(at + 1, 1)) + u"</u>"_s
         + escaped(text.mid(at + 2));
+}
+
+// A value box's right-click menu, as the window's boxes have it: Qt's own
+// entries in Qt's own Chinese (the page's script does what each names), then
+// 选配标准电阻….
+QString boxMenu()
+{
+    // The entries of QLineEdit's menu, in the order Qt gives them (its
+    // actions have no names of their own before Qt 6.5).
+    static const QStringList commands
+        = {u"undo"_s, u"redo"_s, u"cut"_s, u"copy"_s, u"paste"_s, u"delete"_s, u"selectAll"_s};
+    const auto item = [](const QString &command, QString text, QString keys) {
+        // Without the mnemonic: a page has no menu keys of its own.
+        text.remove(QRegularExpression(u"\\(&.\\)|&(?=.)"_s));
+        return u"<button type=\"button\" role=\"menuitem\" tabindex=\"-1\" "
+               "data-command=\"%1\"%2>%3<span class=\"keys\" aria-hidden=\"true\">%4</span>"
+               "</button>"_s.arg(command,
+                                 // The page's own key; the others are the
+                                 // browser's, which may differ (redo).
+                                 command == u"standard"_s ? u" aria-keyshortcuts=\"%1\""_s.arg(keys)
+                                                          : QString(),
+                                 escaped(text), escaped(keys));
+    };
+    QLineEdit box;
+    box.setText(u"1"_s);
+    const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+    QString html = u"<div id=\"boxmenu\" role=\"menu\" aria-label=\"%1\" hidden>"_s.arg(
+        escaped(QStringLiteral("编辑")));
+    qsizetype next = 0;
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator()) {
+            html += u"<div role=\"separator\"></div>"_s;
+        } else if (!action->menu()) { // (not the control characters' submenu)
+            if (next == commands.size())
+                qFatal("a value box's menu has more entries than the page knows");
+            // "撤消(&U)<tab>Ctrl+Z", or the keys apart (Qt 6.5 and later).
+            const QStringList parts = action->text().split(u'\t');
+            const QString keys = parts.size() > 1
+                ? parts[1]
+                : action->shortcut().toString(QKeySequence::NativeText);
+            html += item(commands[next++], parts[0], keys);
+        }
+    }
+    if (next != commands.size())
+        qFatal("a value box's menu lacks entries the page has");
+    html += u"<div role=\"separator\"></div>"_s
+        + item(u"standard"_s, QStringLiteral("选配标准电阻…"), u"F2"_s);
+    return html + u"</div>\n"_s;
 }
 
 // 选配标准电阻, as a native dialog with the desktop dialog's texts.
@@ -459,7 +512,7 @@ QString pageSource(const QString &sourceArchive, const QWidget &form)
             "<dialog id=\"errorbox\" aria-labelledby=\"errortitle\" aria-describedby=\"errortext\">"
             "<p id=\"errortitle\"></p><p id=\"errortext\"></p>"
             "<button type=\"button\" id=\"errorok\" autofocus>确定</button></dialog>\n"
-            "%4"
+            "%4%5"
             // What a page has for the window commands: a task bar button for
             // the minimised window, a word and a new start for the closed one.
             "<div id=\"taskbar\" hidden><button type=\"button\" id=\"restore\">%1</button></div>\n"
@@ -473,7 +526,7 @@ QString pageSource(const QString &sourceArchive, const QWidget &form)
             "</footer>\n"
             "</body>\n</html>\n"_s.arg(escaped(QStringLiteral(PRALVIX_CAPTION)),
                                        QStringLiteral(PRALVIX_VERSION), escaped(sourceArchive),
-                                       standardValuesDialog());
+                                       standardValuesDialog(), boxMenu());
     return page;
 }
 
@@ -507,7 +560,7 @@ std::map<std::string, std::u32string> faceCharacters()
          {CalcError::TypeMismatch, CalcError::Overflow, CalcError::DivisionByZero})
         song += QString::fromStdString(describe(error));
     song += u"错误确定.Pralvix 已关闭。重新启动是自由软件，以授权：源代码第版或更新版本"_s
-        + standardValuesDialog() + u"0%，已精确（尚未证明最优）–—"_s;
+        + standardValuesDialog() + boxMenu() + u"0%，已精确（尚未证明最优）–—"_s;
     for (char16_t c = 0x20; c < 0x7F; ++c)
         song += QChar(c);
     for (char16_t c = 0xFF01; c < 0xFF5F; ++c)
@@ -567,7 +620,23 @@ bool write(const char *path, const std::string &text)
 
 int main(int argc, char *argv[])
 {
-    if (argc == 3 && std::strcmp(argv[1], "faces") == 0) {
+    const bool faces = argc == 3 && std::strcmp(argv[1], "faces") == 0;
+    const bool page = argc == 4 && std::strcmp(argv[1], "page") == 0;
+    if (!faces && !page && (argc != 3 || std::strcmp(argv[1], "design") != 0)) {
+        std::fprintf(stderr,
+                     "usage: pagetool design FILE.cpp | pagetool faces DIR | "
+                     "pagetool page FILE.html SOURCE.tar.gz\n");
+        return 2;
+    }
+    if (!faces && !page)
+        return write(argv[2], designSource()) ? 0 : 1;
+    // The window itself, unshown, to measure its captions in its faces, and
+    // Qt's own texts in Chinese, for the boxes' menu.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::useChineseQtTexts(app);
+    if (faces) {
         // One file a face: FACE.txt, its characters in UTF-8.
         for (const auto &[face, characters] : faceCharacters()) {
             const QString text = QString::fromUcs4(characters.data(), qsizetype(characters.size()));
@@ -576,19 +645,7 @@ int main(int argc, char *argv[])
         }
         return 0;
     }
-    if (argc == 4 && std::strcmp(argv[1], "page") == 0) {
-        // The window itself, unshown, to measure its captions in its faces.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        QApplication app(argc, argv);
-        QWidget form;
-        buildForm(&form, 1.0);
-        return write(argv[2], pageSource(QString::fromUtf8(argv[3]), form).toStdString()) ? 0 : 1;
-    }
-    if (argc != 3 || std::strcmp(argv[1], "design") != 0) {
-        std::fprintf(stderr,
-                     "usage: pagetool design FILE.cpp | pagetool page FILE.html SOURCE.tar.gz\n");
-        return 2;
-    }
-    return write(argv[2], designSource()) ? 0 : 1;
+    QWidget form;
+    buildForm(&form, 1.0);
+    return write(argv[2], pageSource(QString::fromUtf8(argv[3]), form).toStdString()) ? 0 : 1;
 }
