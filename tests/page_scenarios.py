@@ -336,6 +336,15 @@ class ThePageShows(Scenarios):
                     "!window.pralvixBefore && document.documentElement.dataset.ready === '1'"),
                     'no new start')
 
+    def enter_on_button(self, name, instead):
+        """Enter on the focused button; in Firefox, whose WebDriver BiDi keys
+        press no button (计算 neither), instead() with the check skipped."""
+        if isinstance(self.browser, FirefoxPage):
+            self.skip_check(name, "WebDriver BiDi's keys in Firefox press no button")
+            instead()
+        else:
+            self.browser.press('Enter')
+
     def focused(self):
         return self.browser.evaluate('document.activeElement && document.activeElement.id')
 
@@ -477,11 +486,8 @@ class ThePageShows(Scenarios):
         self.browser.press('ArrowUp')  # round to the last entry
         self.check('Up from the first entry: the last', 'standard', self.browser.evaluate(
             'document.activeElement.dataset.command'))
-        if isinstance(self.browser, FirefoxPage):
-            self.skip_check('Enter on an entry', "WebDriver BiDi's keys in Firefox press no button")
-            self.browser.evaluate('document.activeElement.click()')
-        else:
-            self.browser.press('Enter')
+        self.enter_on_button('Enter on an entry',
+                             lambda: self.browser.evaluate('document.activeElement.click()'))
         self.check('选配标准电阻… opens the dialog', True,
                    self.browser.evaluate("document.getElementById('standard').open"))
         self.browser.press('Escape')
@@ -515,12 +521,7 @@ class ThePageShows(Scenarios):
         self.assertEqual('errorok', self.focused())
         self.assertEqual('错误', self.browser.evaluate(
             "document.getElementById('errortitle').textContent"))
-        if isinstance(self.browser, FirefoxPage):
-            # Its Enter and Space press no focused button (计算 neither).
-            self.skip_check('Enter on 确定', "WebDriver BiDi's keys in Firefox press no button")
-            self.browser.press('Escape')
-        else:
-            self.browser.press('Enter')
+        self.enter_on_button('Enter on 确定', lambda: self.browser.press('Escape'))
         self.assertFalse(self.browser.evaluate("document.getElementById('errorbox').open"))
         self.assertEqual('Text1(0)', self.focused())
 
