@@ -12,6 +12,7 @@ ends the browser and its profile."""
 import base64
 import contextlib
 import glob
+import inspect
 import json
 import re
 import shutil
@@ -22,6 +23,7 @@ import warnings
 
 from selenium import webdriver  # Debian's python3-selenium
 from selenium.common.exceptions import WebDriverException
+from selenium.webdriver.webkitgtk.service import Service as WebKitService
 import websocket  # Debian's python3-websocket, which Selenium itself uses
 
 from devtools import Driven, ProtocolError
@@ -180,11 +182,13 @@ class InWebKit(Driven):
         options = webdriver.WebKitGTKOptions()
         options.binary_location = minibrowser()
         options.add_argument('--automation')
-        # (Selenium 4.8, Debian 12's, takes the driver's path; it warns of
-        # that, but takes no service yet.)
-        with warnings.catch_warnings():
-            warnings.simplefilter('ignore', DeprecationWarning)
-            self.driver = webdriver.WebKitGTK(executable_path=driver, options=options)
+        if 'service' in inspect.signature(webdriver.WebKitGTK).parameters:
+            self.driver = webdriver.WebKitGTK(options=options, service=WebKitService(driver))
+        else:
+            # Selenium 4.8 (Debian 12) takes the driver's path, and warns.
+            with warnings.catch_warnings():
+                warnings.simplefilter('ignore', DeprecationWarning)
+                self.driver = webdriver.WebKitGTK(executable_path=driver, options=options)
         try:
             self.driver.set_window_size(width, height)
         except BaseException:
