@@ -416,7 +416,10 @@ QString pageSource(const QString &sourceArchive, const QWidget &form)
                 attributes, escaped(QString::fromUtf16(spec.page)), escaped(caption));
             break;
         case Label::Kind::Status:
-            html = u"<div%1 role=\"status\">%2</div>"_s.arg(attributes, escaped(caption));
+            // A live region, not a status: in browse mode Orca says a status
+            // by its role alone ("status bar"), without its text.
+            html = u"<div%1 aria-live=\"polite\" aria-atomic=\"true\">%2</div>"_s.arg(
+                attributes, escaped(caption));
             break;
         default:
             // The title strip is the page's heading, as it is the window's.
