@@ -7,7 +7,8 @@ used with the keyboard alone (xdotool), and what Orca says read from its
 log. Native controls, no mirror: the page starts with the focus in R1; Tab
 walks the branches and their boxes by name; every result is said, the same
 one twice too; a branch switched says so; the error box is said once and
-gives the focus back; 选配标准电阻 says its title and its field. The
+gives the focus back; 选配标准电阻 says its title and its field; browse
+mode reads down to the page's footer, and inside the dialog stays there. The
 browser's driver only looks: where the page's focus is.
 
 Usage (a session bus and an X server are needed):
@@ -191,6 +192,37 @@ class PageOrca(Scenarios):
         heard = self.step(key("Return"), entry("R1"))
         self.check("Enter fills it in: back in R1, which holds 4.3k", ("Text1(0)", True),
                    (self.focus(), said(heard, r"\b4\.3k\b")))
+
+    def walk(self, until, steps):
+        """Down, in browse mode, until Orca says until (or steps ran out):
+        all it said."""
+        heard = []
+        for _ in range(steps):
+            heard += self.speech.after(key("Down"), r".", timeout=3)
+            if said(heard, until):
+                break
+        self.speech.settle()
+        return heard
+
+    def test_browse_mode(self):
+        heard = self.step(key("Insert+a"), r"(?i)browse mode")
+        self.check("Orca+A: browse mode", True, said(heard, r"(?i)browse mode"))
+        self.step(key("ctrl+Home"))
+        heard = self.walk(r"源代码", 80)
+        for text in ("状态：", "作者：Pralvix 工作室", "《Quellit》", "关闭", "GNU GPL", "源代码"):
+            self.check(f"Down after Down reads the window and the page to the footer: "
+                       f"{text}", True, said(heard, re.escape(text)))
+
+    def test_browse_mode_in_the_dialog(self):
+        self.step(key("F2"), r"目标阻值", timeout=5)
+        self.step(key("Insert+a"), r"(?i)browse mode")
+        heard = self.walk(r"源代码", 25)
+        self.check("browse mode in 选配标准电阻 reads its fields", True,
+                   said(heard, r"最多个数|阻值范围|系列"))
+        self.check("and never what lies outside it", [],
+                   [u for u in heard if re.search(r"源代码|GNU GPL|作者|状态：|其他软件", u)])
+        self.check("the dialog is still open", True,
+                   self.browser.evaluate("document.getElementById('standard').open"))
 
 
 if __name__ == "__main__":
