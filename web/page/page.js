@@ -450,7 +450,8 @@ win.addEventListener('mousemove', (event) => {
 });
 
 // A value box's menu, as the desktop's: the box's own edits, then
-// 选配标准电阻…. Opened by the right button, a long press or the menu key.
+// 选配标准电阻…. Opened by the right button, the menu key, or a long press
+// where the browser makes one a right click.
 const boxMenu = byId('boxmenu');
 const menuItems = [...boxMenu.querySelectorAll('[role=menuitem]')];
 let menuBox = null; // the box the menu is for
@@ -524,10 +525,10 @@ boxMenu.addEventListener('keydown', (event) => {
         open[(at + step + open.length) % open.length].focus();
     } else if (event.key === 'Home' || event.key === 'End') {
         open.at(event.key === 'Home' ? 0 : -1).focus();
-    } else if (event.key === 'Escape') {
+    } else if (event.key === 'Escape' || event.key === 'Tab') {
         closeBoxMenu(true);
-    } else if (event.key === 'Tab') {
-        closeBoxMenu(true);
+    } else if (event.key === 'F2') {
+        runBoxCommand('standard'); // for the box, not for the entry
     } else {
         return; // Enter and Space click the item
     }
