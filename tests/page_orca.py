@@ -204,9 +204,17 @@ class PageOrca(Scenarios):
         self.speech.settle()
         return heard
 
+    def browse_mode(self):
+        """Orca+A until Orca says it is in browse mode (once more where it
+        was in browse mode already, having lost the focus): whether it did."""
+        for _ in range(2):
+            heard = self.step(key("Insert+a"), r"(?i)(browse|focus) mode")
+            if said(heard, r"(?i)browse mode"):
+                return True
+        return False
+
     def test_browse_mode(self):
-        heard = self.step(key("Insert+a"), r"(?i)browse mode")
-        self.check("Orca+A: browse mode", True, said(heard, r"(?i)browse mode"))
+        self.check("Orca+A: browse mode", True, self.browse_mode())
         self.step(key("ctrl+Home"))
         heard = self.walk(r"源代码", 80)
         for text in ("状态：", "作者：Pralvix 工作室", "《Quellit》", "关闭", "GNU GPL", "源代码"):
@@ -215,7 +223,7 @@ class PageOrca(Scenarios):
 
     def test_browse_mode_in_the_dialog(self):
         self.step(key("F2"), r"目标阻值", timeout=5)
-        self.step(key("Insert+a"), r"(?i)browse mode")
+        self.check("Orca+A in the dialog: browse mode", True, self.browse_mode())
         heard = self.walk(r"源代码", 25)
         self.check("browse mode in 选配标准电阻 reads its fields", True,
                    said(heard, r"最多个数|阻值范围|系列"))
