@@ -194,24 +194,32 @@ class PageOrca(Scenarios):
                    (self.focus(), said(heard, r"\b4\.3k\b")))
 
     def walk(self, until, steps):
-        """Down, in browse mode, until Orca says until (or steps ran out):
-        all it said."""
-        heard = []
+        """Down, in browse mode, until Orca says until, says nothing three
+        times running (the end) or steps ran out: all it said."""
+        heard, silent = [], 0
         for _ in range(steps):
-            heard += self.speech.after(key("Down"), r".", timeout=3)
-            if said(heard, until):
+            now = self.speech.after(key("Down"), r".", timeout=3)
+            heard += now
+            silent = 0 if now else silent + 1
+            if said(heard, until) or silent == 3:
                 break
         self.speech.settle()
         return heard
 
-    def browse_mode(self):
-        """Orca+A until Orca says it is in browse mode (once more where it
-        was in browse mode already, having lost the focus): whether it did."""
+    def toggle_to(self, mode):
+        """Orca+A until Orca says it is in that mode ("browse" or "focus"; once
+        more where it was in it already): whether it did."""
         for _ in range(2):
             heard = self.step(key("Insert+a"), r"(?i)(browse|focus) mode")
-            if said(heard, r"(?i)browse mode"):
+            if said(heard, r"(?i)%s mode" % mode):
                 return True
         return False
+
+    def browse_mode(self):
+        # Orca 48 keeps a browse mode asked for after the page is loaded
+        # again: the scenarios after this one type into the boxes.
+        self.addCleanup(self.toggle_to, "focus")
+        return self.toggle_to("browse")
 
     def test_browse_mode(self):
         self.check("Orca+A: browse mode", True, self.browse_mode())
@@ -226,7 +234,7 @@ class PageOrca(Scenarios):
         self.check("Orca+A in the dialog: browse mode", True, self.browse_mode())
         heard = self.walk(r"源代码", 25)
         self.check("browse mode in 选配标准电阻 reads its fields", True,
-                   said(heard, r"最多个数|阻值范围|系列"))
+                   said(heard, r"E24|最接近的组合|填入"))
         self.check("and never what lies outside it", [],
                    [u for u in heard if re.search(r"源代码|GNU GPL|作者|状态：|其他软件", u)])
         self.check("the dialog is still open", True,
